@@ -1,0 +1,29 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/hero.h"
+
+namespace core {
+
+// Reads the hero catalogue (data/heroes.json). On failure returns nullopt and says why in `error`.
+std::optional<Hero_excel_list> load_catalogue(const std::filesystem::path& file, std::string& error);
+
+// Turns every catalogue row into a hero record, kept in the catalogue list in id order.
+class Hero_list {
+ public:
+  explicit Hero_list(Hero_excel_list catalogue);
+
+  Hero_excel_list hero_Excel_List;   // the catalogue
+  const Hero_excel_list& hero_List;  // the same catalogue, as every component reads it
+  std::vector<HeroPtr> list_hero;    // the catalogue list: element i is the hero of id i
+
+  void New_hero(int n);
+  int count() const { return static_cast<int>(list_hero.size()); }
+  // Row of a catalogue id, or null when the id is outside the catalogue.
+  const Hero_excel* row(int id) const;
+};
+
+}  // namespace core

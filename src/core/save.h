@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "core/events.h"
+#include "core/save_json.h"
+#include "platform/platform.h"
+
+namespace core {
+
+// Holds the one save record of the process and moves it to and from the settings store under the
+// key "Save": read on load_save_event, written on save_event.
+class Save {
+ public:
+  Save(Events& ev, platform::Platform& pf);
+
+  Save_json save;                   // the record; every component reads and changes it in place
+  std::string save_json;            // the last text read from or written to the store
+  DateTime dateTime_ads = DateTime::min();  // earliest moment of the next interstitial
+  bool ads = false;                 // a full-screen advertisement is on screen
+  bool start_game = false;          // start-up has finished
+
+  void Load_game();
+  void Save_game();
+
+ private:
+  Events& ev_;
+  platform::Platform& pf_;
+};
+
+}  // namespace core

@@ -1,0 +1,47 @@
+#include "game/desktop_platform.h"
+
+#include <chrono>
+#include <clocale>
+#include <cstdlib>
+#include <string>
+
+namespace game {
+namespace {
+
+std::uint64_t time_seed() {
+  return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+// The device language from the locale environment, as a language name of the text sheets.
+std::string device_language() {
+  const char* vars[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+  std::string loc;
+  for (const char* v : vars)
+    if (const char* s = std::getenv(v); s && *s) {
+      loc = s;
+      break;
+    }
+  const std::string lang = loc.substr(0, 2);
+  if (lang == "ru") return "Russian";
+  if (lang == "de") return "German";
+  if (lang == "es") return "Spanish";
+  if (lang == "it") return "Italian";
+  if (lang == "fr") return "French";
+  if (lang == "pt") return "Portuguese";
+  if (lang == "zh") return loc.find("TW") != std::string::npos || loc.find("HK") != std::string::npos ? "ChineseTr" : "ChineseUp";
+  return "English";
+}
+
+}  // namespace
+
+DesktopPlatform::DesktopPlatform(const Options& options, const std::filesystem::path& data_dir,
+                                 const std::filesystem::path& assets, bool echo_log)
+    : random_(options.seed.value_or(time_seed())),
+      store_(data_dir),
+      log_(data_dir / "debug.log", echo_log),
+      localization_(assets, log_, options.lang.empty() ? device_language() : options.lang),
+      game_services_(!options.signin_fail),
+      pf_{clock_,  scheduler_, random_, store_, log_, localization_, audio_, game_services_, update_, share_,
+          device_} {}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+
+#include "game/command_line.h"
+#include "platform/platform.h"
+
+namespace game {
+
+// The portable implementations of the platform for a desktop run: the system clock, the file
+// settings store in the data directory, the debug log file, the TSV text sheets.
+class DesktopPlatform {
+ public:
+  DesktopPlatform(const Options& options, const std::filesystem::path& data_dir,
+                  const std::filesystem::path& assets, bool echo_log);
+  platform::Platform& platform() { return pf_; }
+  platform::Scheduler& scheduler() { return scheduler_; }
+  platform::TsvLocalization& localization() { return localization_; }
+  platform::FileSettingsStore& store() { return store_; }
+
+ private:
+  platform::SystemClock clock_;
+  platform::Scheduler scheduler_;
+  platform::StdRandom random_;
+  platform::FileSettingsStore store_;
+  platform::FileDebugLog log_;
+  platform::TsvLocalization localization_;
+  // The window's front end replaces these with its own (sound output, clipboard, screen).
+  platform::NullAudio audio_;
+  platform::LocalGameServices game_services_;
+  platform::NullUpdateService update_;
+  platform::RecordingShareSheet share_;
+  platform::NullDevice device_;
+  platform::Platform pf_;
+};
+
+}  // namespace game

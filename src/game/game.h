@@ -1,0 +1,69 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/context.h"
+
+namespace core {
+class Save;
+class Hero_list;
+class CheckTime;
+class Event_manager;
+class StartGame;
+}  // namespace core
+
+namespace game {
+
+// The composition root. It owns the events, the save record's holder and every component, creates
+// them in the order of the screens, and runs start-up last. The app and the end-to-end tests use
+// the same Game over different platforms.
+class Game {
+ public:
+  // `assets` is the folder of fixed game data (heroes.json, Localization.tsv, art, sounds).
+  Game(platform::Platform& pf, std::filesystem::path assets);
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // False when fixed game data could not be read; `error()` then says what is wrong.
+  bool ok() const { return error_.empty(); }
+  const std::string& error() const { return error_; }
+
+  // The loading screen's first step: the stored record replaces the fresh one.
+  void load_save();
+  // Creates every component of the main screen, builds the catalogue list, runs start-up.
+  void start_main_screen();
+  bool main_screen_started() const { return main_started_; }
+
+  // Platform notices, as the hub answers them.
+  void pause();
+  void resume();
+  void quit();
+
+  core::Context& context() { return *ctx_; }
+  core::Events& events() { return events_; }
+  core::Save& save() { return *save_; }
+  core::Hero_list& heroes() { return *heroes_; }
+  ui::Registry& registry() { return registry_; }
+  const std::filesystem::path& assets() const { return assets_; }
+
+ private:
+  platform::Platform& pf_;
+  std::filesystem::path assets_;
+  std::string error_;
+  core::Events events_;
+  ui::Registry registry_;
+  std::unique_ptr<core::Save> save_;
+  std::unique_ptr<core::Hero_list> heroes_;
+  std::unique_ptr<core::CheckTime> time_;
+  std::unique_ptr<core::Context> ctx_;
+  std::unique_ptr<core::Event_manager> hub_;
+  // Main-screen components, in creation order. Each later subsystem adds its own here.
+  struct MainScreen;
+  std::unique_ptr<MainScreen> main_;
+  std::unique_ptr<core::StartGame> start_;
+  bool main_started_ = false;
+};
+
+}  // namespace game

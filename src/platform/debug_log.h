@@ -1,0 +1,39 @@
+#pragma once
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The platform's debug log: plain lines for developers, never shown to the player.
+class DebugLog {
+ public:
+  virtual ~DebugLog() = default;
+  virtual void log(std::string_view line) = 0;
+};
+
+// Lines go to stderr (when asked) and to a file in the data directory.
+class FileDebugLog final : public DebugLog {
+ public:
+  FileDebugLog(const std::filesystem::path& file, bool echo_stderr);
+  void log(std::string_view line) override;
+
+ private:
+  std::ofstream out_;
+  bool echo_;
+};
+
+class MemoryDebugLog final : public DebugLog {
+ public:
+  void log(std::string_view line) override { lines.emplace_back(line); }
+  bool contains(std::string_view fragment) const {
+    for (const auto& l : lines)
+      if (l.find(fragment) != std::string::npos) return true;
+    return false;
+  }
+  std::vector<std::string> lines;
+};
+
+}  // namespace platform

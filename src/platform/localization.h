@@ -1,0 +1,56 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/debug_log.h"
+#include "platform/event.h"
+
+namespace platform {
+
+// The localization service: text sheets with a key column and one column per language name.
+class Localization {
+ public:
+  virtual ~Localization() = default;
+  // Reads the sheets of that name; false (and a log line) when they cannot be read.
+  virtual bool read_sheets(std::string_view name) = 0;
+  virtual void set_language(std::string_view language) = 0;
+  virtual std::string language() const = 0;
+  // The text of the key in the current language; the key itself when there is none.
+  virtual std::string text(std::string_view key) = 0;
+  virtual bool has_text(std::string_view key, std::string_view language) const = 0;
+  // The device's language name ("English", "Russian", ...).
+  virtual std::string device_language() const = 0;
+
+  Event<> language_changed;
+};
+
+// Sheets are TSV files "<dir>/<name>.tsv". In a cell, "\n" stands for a line break and "\t" for a tab.
+class TsvLocalization final : public Localization {
+ public:
+  TsvLocalization(std::filesystem::path dir, DebugLog& log, std::string device_language = "English");
+  bool read_sheets(std::string_view name) override;
+  void set_language(std::string_view language) override;
+  std::string language() const override { return language_; }
+  std::string text(std::string_view key) override;
+  bool has_text(std::string_view key, std::string_view language) const override;
+  std::string device_language() const override { return device_language_; }
+  void set_device_language(std::string language) { device_language_ = std::move(language); }
+
+  const std::vector<std::string>& languages() const { return languages_; }
+  std::vector<std::string> keys() const;
+
+ private:
+  std::filesystem::path dir_;
+  DebugLog& log_;
+  std::string device_language_;
+  std::string language_ = "English";
+  std::vector<std::string> languages_;
+  std::map<std::string, std::vector<std::string>, std::less<>> rows_;
+  std::set<std::string, std::less<>> reported_;
+};
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/debug_log.h"
+#include "platform/localization.h"
+#include "platform/random.h"
+#include "platform/scheduler.h"
+#include "platform/services.h"
+#include "platform/settings_store.h"
+
+namespace platform {
+
+// Everything the game reaches the outside through, handed to the components by the composition
+// root. Later services (audio, ads, analytics, ...) join this list.
+struct Platform {
+  Clock& clock;
+  Scheduler& scheduler;
+  Random& random;
+  SettingsStore& store;
+  DebugLog& log;
+  Localization& localization;
+  Audio& audio;
+  GameServices& game_services;
+  UpdateService& update;
+  ShareSheet& share;
+  Device& device;
+};
+
+}  // namespace platform

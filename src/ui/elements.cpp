@@ -1,0 +1,49 @@
+#include "ui/elements.h"
+
+namespace ui {
+
+const Value* Element::find(std::string_view name) const {
+  auto it = props_.find(name);
+  return it == props_.end() ? nullptr : &it->second;
+}
+
+bool Element::get_bool(std::string_view name) const {
+  const Value* v = find(name);
+  return v && std::holds_alternative<bool>(*v) && std::get<bool>(*v);
+}
+
+int Element::get_int(std::string_view name) const {
+  const Value* v = find(name);
+  if (!v) return 0;
+  if (auto* i = std::get_if<int>(v)) return *i;
+  if (auto* d = std::get_if<double>(v)) return static_cast<int>(*d);
+  return 0;
+}
+
+double Element::get_double(std::string_view name) const {
+  const Value* v = find(name);
+  if (!v) return 0;
+  if (auto* d = std::get_if<double>(v)) return *d;
+  if (auto* i = std::get_if<int>(v)) return *i;
+  return 0;
+}
+
+std::string Element::get_string(std::string_view name) const {
+  const Value* v = find(name);
+  if (auto* s = v ? std::get_if<std::string>(v) : nullptr) return *s;
+  return {};
+}
+
+void Element::set(std::string_view name, Value value) {
+  auto it = props_.find(name);
+  if (it != props_.end()) {
+    if (it->second == value) return;
+    it->second = std::move(value);
+  } else {
+    props_.emplace(std::string(name), std::move(value));
+  }
+  ++revision_;
+  for (auto& l : listeners_) l(*this);
+}
+
+}  // namespace ui

@@ -1,0 +1,133 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace ui {
+
+// A property value of a view element, as the front end reads it.
+using Value = std::variant<bool, int, double, std::string>;
+
+// A view element a component owns: plain data with a revision that grows on every change, and
+// change listeners (the Qt bridge is one). The layout (QML) decides how it looks; the element
+// only says what it shows.
+class Element {
+ public:
+  virtual ~Element() = default;
+  Element() = default;
+  Element(const Element&) = delete;
+  Element& operator=(const Element&) = delete;
+
+  bool visible() const { return get_bool("visible"); }
+  void set_visible(bool v) { set("visible", v); }
+  std::uint64_t revision() const { return revision_; }
+
+  const std::map<std::string, Value, std::less<>>& props() const { return props_; }
+  const Value* find(std::string_view name) const;
+  bool get_bool(std::string_view name) const;
+  int get_int(std::string_view name) const;
+  double get_double(std::string_view name) const;
+  std::string get_string(std::string_view name) const;
+  // Sets a property; listeners hear of it only when the value changed.
+  void set(std::string_view name, Value value);
+
+  using Listener = std::function<void(const Element&)>;
+  void listen(Listener l) { listeners_.push_back(std::move(l)); }
+
+ protected:
+  explicit Element(bool visible) { props_["visible"] = visible; }
+
+ private:
+  std::map<std::string, Value, std::less<>> props_{{"visible", true}};
+  std::uint64_t revision_ = 0;
+  std::vector<Listener> listeners_;
+};
+
+// A panel or any node whose visibility is all that matters.
+class Panel : public Element {
+ public:
+  explicit Panel(bool visible = true) : Element(visible) {}
+};
+
+class Text : public Element {
+ public:
+  explicit Text(std::string text = {}, bool visible = true) : Element(visible) { set("text", std::move(text)); }
+  std::string text() const { return get_string("text"); }
+  void set_text(std::string t) { set("text", std::move(t)); }
+  // "#rrggbb" or "#aarrggbb"; empty for the layout's own colour.
+  void set_color(std::string c) { set("color", std::move(c)); }
+};
+
+// A picture by resource name ("Hero_icon/Icon_hero_3"), with a tint and a fill amount.
+class Image : public Element {
+ public:
+  explicit Image(std::string sprite = {}, bool visible = true) : Element(visible) { set("sprite", std::move(sprite)); }
+  std::string sprite() const { return get_string("sprite"); }
+  void set_sprite(std::string s) { set("sprite", std::move(s)); }
+  void set_color(std::string c) { set("color", std::move(c)); }
+  void set_fill(double f) { set("fill", f); }
+};
+
+// A value between min and max: progress bars, meters and scroll bars.
+class Slider : public Element {
+ public:
+  explicit Slider(double min = 0, double max = 1, double value = 0) {
+    set("min", min);
+    set("max", max);
+    set("value", value);
+  }
+  double value() const { return get_double("value"); }
+  void set_value(double v) { set("value", v); }
+  void set_max(double v) { set("max", v); }
+  void set_min(double v) { set("min", v); }
+};
+
+// A text field the player types in. Its text is player text: the layout shows it as plain text.
+class Input : public Element {
+ public:
+  Input() { set("text", std::string{}); }
+  std::string text() const { return get_string("text"); }
+  void set_text(std::string t) { set("text", std::move(t)); }
+  std::function<void(const std::string&)> on_edit;  // the component's change handler
+  // The front end reports what the player typed.
+  void edit(std::string t) {
+    set_text(t);
+    if (on_edit) on_edit(t);
+  }
+};
+
+// An animation player: the layout plays the named state; `plays` counts starts so that the
+// same state played twice is seen twice.
+class Animator : public Element {
+ public:
+  Animator() {
+    set("state", std::string{});
+    set("plays", 0);
+  }
+  void play(std::string state) {
+    set("state", std::move(state));
+    set("plays", get_int("plays") + 1);
+  }
+  std::string state() const { return get_string("state"); }
+};
+
+// An anchored position and scale, for things the logic moves (the avatar selection frame).
+class Placed : public Element {
+ public:
+  Placed() {
+    set("x", 0.0);
+    set("y", 0.0);
+    set("scale", 1.0);
+  }
+  void place(double x, double y, double scale = 1.0) {
+    set("x", x);
+    set("y", y);
+    set("scale", scale);
+  }
+};
+
+}  // namespace ui

@@ -1,0 +1,104 @@
+#include "platform/scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::Routine;
+using platform::Scheduler;
+using platform::Wait;
+
+struct Ticker {
+  Scheduler& s;
+  std::vector<std::string>& log;
+  Routine ITick(std::string tag, int steps) {
+    for (int i = 0; i < steps; ++i) {
+      log.push_back(tag + std::to_string(i));
+      co_await Wait{1.0};
+    }
+    log.push_back(tag + "end");
+  }
+  Routine IStopSelf() {
+    log.push_back("a");
+    co_await Wait{1.0};
+    s.stop_routine(this, "self");
+    log.push_back("b");  // runs: the stop takes effect at the next wait
+    co_await Wait{1.0};
+    log.push_back("never");
+  }
+};
+
+TEST(Scheduler, DelayedCallsRunInTimeOrderAndNamesAreScopedPerOwner) {
+  Scheduler s;
+  std::vector<std::string> log;
+  int a = 0, b = 0;
+  s.invoke(&a, "Normal_click", 1.0, [&] { log.push_back("a1"); });
+  s.invoke(&b, "Normal_click", 0.5, [&] { log.push_back("b"); });
+  s.invoke(&a, "Normal_click", 1.0, [&] { log.push_back("a2"); });  // a second pending run, not a replacement
+  s.cancel_invoke(&b, "Normal_click");
+  EXPECT_TRUE(s.is_invoking(&a, "Normal_click"));
+  s.advance(0.99);
+  EXPECT_TRUE(log.empty());
+  s.advance(0.02);
+  EXPECT_EQ(log, (std::vector<std::string>{"a1", "a2"}));
+  EXPECT_FALSE(s.is_invoking(&a, "Normal_click"));
+}
+
+TEST(Scheduler, RoutinesWaitBetweenStepsAndStopEveryInstanceOfTheirName) {
+  Scheduler s;
+  std::vector<std::string> log;
+  Ticker t{s, log};
+  s.start_routine(&t, "ITimer", t.ITick("x", 5));
+  s.start_routine(&t, "ITimer", t.ITick("y", 5));
+  s.start_routine(&t, "Other", t.ITick("z", 1));
+  EXPECT_EQ(log, (std::vector<std::string>{"x0", "y0", "z0"}));  // runs to its first wait at once
+  s.advance(1.0);
+  EXPECT_EQ(log.size(), 6u);
+  s.stop_routine(&t, "ITimer");
+  EXPECT_FALSE(s.routine_running(&t, "ITimer"));
+  log.clear();
+  s.advance(10);
+  EXPECT_TRUE(log.empty());
+}
+
+TEST(Scheduler, ARoutineCanStopItself) {
+  Scheduler s;
+  std::vector<std::string> log;
+  Ticker t{s, log};
+  s.start_routine(&t, "self", t.IStopSelf());
+  s.advance(5);
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+  EXPECT_FALSE(s.routine_running(&t, "self"));
+}
+
+TEST(Scheduler, FixedStepRunsEveryTwentiethOfASecondUntilStopped) {
+  Scheduler s;
+  int steps = 0;
+  int owner = 0;
+  s.add_fixed_step(&owner, "scroll", [&](double dt) {
+    EXPECT_DOUBLE_EQ(dt, Scheduler::kFixedStep);
+    if (++steps == 10) s.stop_fixed_step(&owner, "scroll");
+  });
+  s.advance(1.0);
+  EXPECT_EQ(steps, 10);
+}
+
+TEST(Scheduler, CallsScheduledByACallRunInTheSameAdvanceWhenDue) {
+  Scheduler s;
+  int owner = 0;
+  std::vector<double> at;
+  s.invoke(&owner, "first", 0.1, [&] {
+    at.push_back(s.now());
+    s.invoke(&owner, "second", 0.1, [&] { at.push_back(s.now()); });
+  });
+  s.advance(1.0);
+  ASSERT_EQ(at.size(), 2u);
+  EXPECT_NEAR(at[0], 0.1, 1e-9);
+  EXPECT_NEAR(at[1], 0.2, 1e-9);
+  EXPECT_DOUBLE_EQ(s.now(), 1.0);
+}
+
+}  // namespace
