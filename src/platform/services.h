@@ -39,6 +39,16 @@ class Device {
   virtual void quit_app() = 0;
 };
 
+// Loads a screen in the background, for the loading screen's progress bar.
+class SceneLoader {
+ public:
+  virtual ~SceneLoader() = default;
+  virtual void start_loading(const std::string& scene) = 0;
+  // How far the load has got, 0 to 1.
+  virtual double progress() const = 0;
+  virtual bool done() const = 0;
+};
+
 // Stand-ins for a run without a window.
 class LocalGameServices final : public GameServices {
  public:
@@ -48,6 +58,19 @@ class LocalGameServices final : public GameServices {
 
  private:
   bool succeed_;
+};
+
+// Nothing to load without a window: done as soon as asked.
+class InstantSceneLoader final : public SceneLoader {
+ public:
+  void start_loading(const std::string& scene) override {
+    this->scene = scene;
+    loaded = true;
+  }
+  double progress() const override { return loaded ? 1.0 : 0.0; }
+  bool done() const override { return loaded; }
+  std::string scene;
+  bool loaded = false;
 };
 
 class NullUpdateService final : public UpdateService {
