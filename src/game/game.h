@@ -64,6 +64,9 @@ class Game {
   std::unique_ptr<MainScreen> main_;
   std::unique_ptr<core::StartGame> start_;
   bool main_started_ = false;
+  // Until the stored record has been read, the one in memory is the fresh one: a quit then must
+  // not write it over the player's progress.
+  bool loaded_ = false;
 };
 
 }  // namespace game
