@@ -19,6 +19,9 @@ class Name_panel {
   static std::string icon_name(int n);
 
   explicit Name_panel(core::Context& ctx);
+  Name_panel(const Name_panel&) = delete;
+  Name_panel& operator=(const Name_panel&) = delete;
+  ~Name_panel();
 
   std::array<ui::Image, kIcons> icon_list;
   // The selection frame: x and y are the column and row of the chosen avatar in a grid of
@@ -45,6 +48,7 @@ class Name_panel {
  private:
   void retext();
   core::Context& ctx_;
+  unsigned language_token_ = 0;
 };
 
 }  // namespace shell

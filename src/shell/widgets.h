@@ -72,7 +72,8 @@ class Score {
 class Scroll_open {
  public:
   static constexpr double kDelay = 0.01;
-  Scroll_open(core::Context& ctx, const ui::Element& object, bool horizontal);
+  // `object` outlives this (both live for the whole run).
+  Scroll_open(core::Context& ctx, ui::Element& object, bool horizontal);
   Scroll_open(const Scroll_open&) = delete;
   Scroll_open& operator=(const Scroll_open&) = delete;
   ~Scroll_open();

@@ -1,0 +1,76 @@
+#include "shell/language_panel.h"
+
+#include "core/save.h"
+
+namespace shell {
+
+int language_index(std::string_view name) {
+  for (std::size_t i = 0; i < kLanguages.size(); ++i)
+    if (kLanguages[i] == name) return static_cast<int>(i);
+  return -1;
+}
+
+language_panel::language_panel(core::Context& ctx) : ctx_(ctx) {
+  ctx.pf.localization.read_sheets("Localization");
+  ctx.ev.startGame_event.subscribe([this] { StartGame(); });
+  for (auto& b : button_i) b.set_sprite(normal_sprite);
+  bind(ctx.ui);
+}
+
+void language_panel::Open() { ctx_.ev.open_language_panel_event.publish(); }
+
+void language_panel::New_Language(int n) {
+  if (n < 0 || n >= static_cast<int>(kLanguages.size())) {
+    ctx_.pf.log.log("Language: no language " + std::to_string(n));
+    return;
+  }
+  ctx_.save.save.language_n = n;
+  Chose(n);
+  ctx_.pf.localization.set_language(kLanguages[static_cast<std::size_t>(n)]);
+  Close();
+}
+
+void language_panel::Close() {
+  if (ctx_.save.save.new_game)
+    ctx_.ev.open_main_panel_event.publish();
+  else
+    ctx_.ev.open_name_panel_event.publish();
+}
+
+void language_panel::Chose(int n) {
+  for (auto& b : button_i) b.set_sprite(normal_sprite);
+  if (n >= 0 && n < static_cast<int>(button_i.size())) button_i[static_cast<std::size_t>(n)].set_sprite(chose_sprite);
+}
+
+void language_panel::StartGame() {
+  auto& rec = ctx_.save.save;
+  if (!rec.new_game) {
+    Chose(0);
+    return;
+  }
+  if (rec.language_n < 0 || rec.language_n >= static_cast<int>(kLanguages.size())) {
+    // A damaged record: fall back to the first language rather than leave the player on no text.
+    ctx_.pf.log.log("Language: stored language " + std::to_string(rec.language_n) + " unknown, using English");
+    rec.language_n = 0;
+  }
+  New_Language(rec.language_n);
+}
+
+void language_panel::bind(ui::Registry& ui) {
+  auto s = ui.scope("language_panel");
+  for (std::size_t i = 0; i < button_i.size(); ++i) s.element("button_i_" + std::to_string(i), button_i[i]);
+  s.operation("Open", std::function<void()>([this] { Open(); }))
+      .operation("Close", std::function<void()>([this] { Close(); }))
+      .operation_int("New_Language", [this](int n) { New_Language(n); });
+}
+
+Settings_panel::Settings_panel(core::Context& ctx) {
+  auto& loc = ctx.pf.localization;
+  loc.read_sheets("Localization");
+  // The device language reaches us already overridden by the app's --lang, so any of our nine
+  // languages is taken as it stands; anything else falls back to English.
+  const std::string device = loc.device_language();
+  loc.set_language(language_index(device) >= 0 ? device : std::string(kLanguages[0]));
+}
+
+}  // namespace shell
