@@ -6,13 +6,48 @@
 #include "core/hero_list.h"
 #include "core/save.h"
 #include "core/start_game.h"
+#include "services/load_data.h"
+#include "shell/language_panel.h"
+#include "shell/menu_panel.h"
+#include "shell/music_manager.h"
+#include "shell/name_panel.h"
+#include "shell/panel_manager.h"
+#include "shell/widgets.h"
 
 namespace game {
 
 // Components of the main screen, in the order they are created (and so subscribe). Members are
 // destroyed in reverse order.
 struct Game::MainScreen {
-  explicit MainScreen(core::Context& c) : interstitial_skip(c) {}
+  explicit MainScreen(core::Context& c)
+      : settings_panel(c),
+        screen_mobile(c),
+        other_setting(c),
+        music_manager(c),
+        panel_manager(c),
+        menu_panel(c),
+        new_button(c),
+        info_text(c),
+        score(c),
+        language_panel(c),
+        name_panel(c),
+        rules_scroll(c, panel_manager.rules_panel, false),
+        interstitial_skip(c) {
+    rules_scroll.bind(c.ui, "Scroll_open_rules");
+  }
+  // The language first: components below may read texts when they are created.
+  shell::Settings_panel settings_panel;
+  shell::ScreenMobile screen_mobile;
+  shell::Other_Setting other_setting;
+  shell::Music_manager music_manager;
+  shell::Panel_Manager panel_manager;
+  shell::Menu_panel menu_panel;
+  shell::New_Button new_button;
+  shell::Info_text info_text;
+  shell::Score score;
+  shell::language_panel language_panel;
+  shell::Name_panel name_panel;
+  shell::Scroll_open rules_scroll;
   ads::Interstitial_skip interstitial_skip;
 };
 
@@ -34,6 +69,11 @@ void Game::load_save() { events_.load_save_event.publish(); }
 void Game::start_main_screen() {
   if (main_started_ || !ok()) return;
   main_ = std::make_unique<MainScreen>(*ctx_);
+  // Back on the main panel leaves the app: the record is written first.
+  main_->panel_manager.quit = [this] {
+    quit();
+    pf_.device.quit_app();
+  };
   start_ = std::make_unique<core::StartGame>(*ctx_);
   main_started_ = true;
   start_->Start_Game();
@@ -43,6 +83,22 @@ void Game::pause() { hub_->App_pause(); }
 void Game::resume() { hub_->App_resume(); }
 void Game::quit() {
   if (loaded_) hub_->App_quit();
+}
+
+void Game::start_loading_screen(platform::SceneLoader& loader) {
+  if (load_ || main_started_) return;
+  instance_ = std::make_unique<shell::Instance>(instance_slot_);
+  load_ = std::make_unique<services::LoadData>(*ctx_, loader);
+  load_->on_loaded = [this] { start_main_screen(); };
+  load_->Start();
+}
+
+bool Game::press(const std::string& operation, const std::vector<int>& args) {
+  return main_ && main_->new_button.Click(operation, args);
+}
+
+void Game::back_key() {
+  if (main_) main_->panel_manager.Back_key();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/context.h"
 
@@ -12,6 +13,13 @@ class CheckTime;
 class Event_manager;
 class StartGame;
 }  // namespace core
+
+namespace shell {
+class Instance;
+}  // namespace shell
+namespace services {
+class LoadData;
+}  // namespace services
 
 namespace game {
 
@@ -35,6 +43,16 @@ class Game {
   // Creates every component of the main screen, builds the catalogue list, runs start-up.
   void start_main_screen();
   bool main_screen_started() const { return main_started_; }
+  // The loading screen, in place of load_save() + start_main_screen(): reads the record, signs in,
+  // loads the main screen through `loader` and then starts it.
+  void start_loading_screen(platform::SceneLoader& loader);
+  services::LoadData* loading_screen() { return load_.get(); }
+
+  // A game button bound to `operation` was pressed: the button widget plays the click and runs the
+  // operation 0.1 s later. False (nothing happens) for an unknown operation or before the main screen.
+  bool press(const std::string& operation, const std::vector<int>& args = {});
+  // The device back key (Esc): the panel navigation's Back on the next frame.
+  void back_key();
 
   // Platform notices, as the hub answers them.
   void pause();
@@ -59,6 +77,10 @@ class Game {
   std::unique_ptr<core::CheckTime> time_;
   std::unique_ptr<core::Context> ctx_;
   std::unique_ptr<core::Event_manager> hub_;
+  // The loading screen's level: lives for the whole run.
+  const shell::Instance* instance_slot_ = nullptr;
+  std::unique_ptr<shell::Instance> instance_;
+  std::unique_ptr<services::LoadData> load_;
   // Main-screen components, in creation order. Each later subsystem adds its own here.
   struct MainScreen;
   std::unique_ptr<MainScreen> main_;
