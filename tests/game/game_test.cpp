@@ -1,0 +1,217 @@
+// The whole game without a window, over the real file store in a temporary data directory.
+#include "game/game.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/save.h"
+#include "game/desktop_platform.h"
+#include "support/event_trace.h"
+#include "support/world.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using ::testing::Each;
+using ::testing::ElementsAre;
+
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    std::string tmpl = (fs::temp_directory_path() / "chestbound_game_XXXXXX").string();
+    path = mkdtemp(tmpl.data());
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+};
+
+std::string read_file(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void write_file(const fs::path& p, const std::string& text) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+// One run of the app in `dir`: the desktop platform with its system clock and file store.
+struct AppRun {
+  game::Options options;
+  game::DesktopPlatform desktop;
+  game::Game game;
+  testing_support::EventTrace trace;
+
+  explicit AppRun(const fs::path& dir)
+      : options(make_options(dir)),
+        desktop(options, dir, testing_support::data_dir(), false),
+        game(desktop.platform(), testing_support::data_dir()),
+        trace(game.events()) {}
+
+  // Loading screen, main screen with start-up, a moment of play, then a normal quit.
+  void start_and_quit() {
+    game.load_save();
+    game.start_main_screen();
+    desktop.scheduler().advance(0.1);
+    game.quit();
+  }
+
+ private:
+  static game::Options make_options(const fs::path& dir) {
+    game::Options o;
+    o.data_dir = dir;
+    o.lang = "English";
+    o.seed = 7;
+    return o;
+  }
+};
+
+json stored(const fs::path& dir) { return json::parse(read_file(dir / "Save")); }
+
+TEST(Game, FirstStartWritesTheNewGameRecordOnQuit) {
+  TempDir dir;
+  AppRun run(dir.path);
+  ASSERT_TRUE(run.game.ok()) << run.game.error();
+  run.start_and_quit();
+  EXPECT_EQ(run.trace.count("open_language_panel"), 1);
+  EXPECT_EQ(run.trace.count("open_main_panel"), 0);
+  ASSERT_TRUE(fs::exists(dir.path / "Save"));
+
+  const std::string text = read_file(dir.path / "Save");
+  EXPECT_NE(text.find('\n'), std::string::npos) << "written indented";
+  const json j = json::parse(text);
+  EXPECT_EQ(j.at("new_game"), false);
+  ASSERT_EQ(j.at("list_hero").size(), 1u);
+  EXPECT_EQ(j.at("list_hero")[0].at("id"), 0);
+  EXPECT_EQ(j.at("hero_active_n"), 0);
+  EXPECT_EQ(j.at("game_play_count"), 5);
+  EXPECT_EQ(j.at("multiplier_max_count"), 5);
+  EXPECT_EQ(j.at("music"), true);
+  EXPECT_EQ(j.at("sound"), true);
+  EXPECT_EQ(j.at("pass_2"), true);
+  EXPECT_EQ(j.at("game_count"), 1000000);
+  EXPECT_THAT(j.at("new_gameEvent").get<std::vector<bool>>(), ::testing::AllOf(::testing::SizeIs(12), Each(true)));
+  // The weights' key carries a Cyrillic letter; nothing is written under the Latin spelling.
+  EXPECT_THAT(j.at("chest_chanсe").get<std::vector<int>>(),
+              ElementsAre(65717, 4000, 2667, 61333, 667, 333, 167, 117, 2000, 3000, 10000, 10000));
+  EXPECT_FALSE(j.contains("chest_chance"));
+  EXPECT_EQ(j.at("reward_add").size(), 128u);
+  EXPECT_EQ(j.at("pass_free_reward_add").size(), 71u);
+  EXPECT_EQ(j.at("pass_active_reward_add").size(), 50u);
+}
+
+TEST(Game, StoredDeadlinesReadBackAsTheNewGameSetThem) {
+  TempDir dir;
+  platform::DateTime event, shop, gifts;
+  {
+    AppRun first(dir.path);
+    first.start_and_quit();
+    event = first.game.save().save.dateTime_event;
+    shop = first.game.save().save.dateTime_shop_free;
+    gifts = first.game.save().save.dateTime_ads_reward;
+  }
+  EXPECT_NEAR(event.seconds_since(gifts), 3 * 3600, 1);
+  EXPECT_NEAR(shop.seconds_since(gifts), 1800, 1);
+
+  AppRun again(dir.path);
+  again.game.load_save();
+  const core::Save_json& s = again.game.save().save;
+  EXPECT_EQ(s.dateTime_event, event);
+  EXPECT_EQ(s.dateTime_shop_free, shop);
+  EXPECT_EQ(s.dateTime_ads_reward, gifts);
+}
+
+TEST(Game, PlayerWhoNeverConfirmedANameStartsOverOnTheLanguagePanel) {
+  TempDir dir;
+  AppRun(dir.path).start_and_quit();
+  json j = stored(dir.path);
+  j["cristals_count"] = 75;
+  write_file(dir.path / "Save", j.dump(2));
+
+  AppRun second(dir.path);
+  second.start_and_quit();
+  EXPECT_EQ(second.trace.count("open_language_panel"), 1);
+  const json k = stored(dir.path);
+  EXPECT_EQ(k.at("cristals_count"), 75);
+  EXPECT_EQ(k.at("list_hero").size(), 1u);
+}
+
+TEST(Game, ReturningPlayerWithAnOlderRecordHasThePassResetOnce) {
+  TempDir dir;
+  AppRun(dir.path).start_and_quit();
+  json j = stored(dir.path);
+  j["new_game"] = true;
+  j["name_hero"] = "Tamsin";
+  j.erase("pass_2");  // a record from before the reset mark existed
+  j["buy_pass"] = true;
+  j["lv_pass_count"] = 12;
+  j["pass_count"] = 180;
+  j["pass_free_reward_add"][0] = true;
+  j["pass_active_reward_add"][7] = true;
+  j["booty_count"] = 640;
+  write_file(dir.path / "Save", j.dump(2));
+
+  {
+    AppRun returning(dir.path);
+    returning.start_and_quit();
+    EXPECT_EQ(returning.trace.count("open_main_panel"), 1);
+    EXPECT_EQ(returning.trace.count("open_language_panel"), 0);
+  }
+  json k = stored(dir.path);
+  EXPECT_EQ(k.at("pass_2"), true);
+  EXPECT_EQ(k.at("buy_pass"), false);
+  EXPECT_EQ(k.at("lv_pass_count"), 0);
+  EXPECT_EQ(k.at("pass_count"), 0);
+  EXPECT_THAT(k.at("pass_free_reward_add").get<std::vector<bool>>(), Each(false));
+  EXPECT_THAT(k.at("pass_active_reward_add").get<std::vector<bool>>(), Each(false));
+  EXPECT_EQ(k.at("booty_count"), 640);
+  EXPECT_EQ(k.at("name_hero"), "Tamsin");
+
+  // With the mark set, a bought pass stays bought.
+  k["buy_pass"] = true;
+  k["lv_pass_count"] = 3;
+  write_file(dir.path / "Save", k.dump(2));
+  AppRun(dir.path).start_and_quit();
+  const json m = stored(dir.path);
+  EXPECT_EQ(m.at("buy_pass"), true);
+  EXPECT_EQ(m.at("lv_pass_count"), 3);
+}
+
+TEST(Game, QuitBeforeTheRecordWasReadWritesNothing) {
+  TempDir dir;
+  AppRun(dir.path).start_and_quit();
+  json j = stored(dir.path);
+  j["coint_count"] = 4321;
+  const std::string before = j.dump(2);
+  write_file(dir.path / "Save", before);
+
+  AppRun early(dir.path);
+  early.game.quit();
+  EXPECT_EQ(early.trace.count("save"), 0);
+  EXPECT_EQ(read_file(dir.path / "Save"), before);
+}
+
+TEST(Game, PauseBeforeStartUpWritesNothingAndAfterItWritesTheRecord) {
+  TempDir dir;
+  AppRun run(dir.path);
+  run.game.load_save();
+  run.game.pause();
+  EXPECT_FALSE(fs::exists(dir.path / "Save"));
+  run.game.start_main_screen();
+  run.game.pause();
+  EXPECT_TRUE(fs::exists(dir.path / "Save"));
+  EXPECT_EQ(run.trace.count("push_notisication"), 1);
+}
+
+}  // namespace
