@@ -236,10 +236,14 @@ TEST(EventManager, ActiveEventFromLevelUpsIsThrottledForThreeSeconds) {
 
 TEST(EventManager, ShortOfCristalsNoticeLeadsToTheAdvertisementGifts) {
   Hub w;
-  w.ev.info_event.publish(w.pf.localization.text("Info.NoCristal"));
+  ASSERT_TRUE(w.localization.read_sheets("l10n/hub"));
+  w.localization.set_language("German");
+  w.ev.info_event.publish(w.localization.text("Info.NoCristal"));
   EXPECT_THAT(w.trace.take(), ElementsAre("open_main_panel", "anima normal", "open_ads_panel"));
-  w.ev.info_event.publish(w.pf.localization.text("Info.NoToken"));
-  w.ev.info_event.publish("");
+  // Only the notice in the current language counts.
+  w.ev.info_event.publish("Not enough crystals");
+  w.ev.info_event.publish("Info.NoCristal");
+  w.ev.info_event.publish(w.localization.text("Info.NoToken"));
   EXPECT_TRUE(w.trace.take().empty());
 }
 
