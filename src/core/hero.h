@@ -16,6 +16,7 @@ struct Hero_excel {
   int statistics_4 = 0;
   int music_win = 0;
   int music_los = 0;
+  int skins = 1;  // number of looks, the default look included
   bool operator==(const Hero_excel&) const = default;
 };
 

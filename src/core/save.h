@@ -22,6 +22,10 @@ class Save {
   void Load_game();
   void Save_game();
 
+  // The hero catalogue, when the composition root hands it over: repairs of a damaged record then
+  // check heroes' looks against it.
+  const Hero_excel_list* catalogue = nullptr;
+
  private:
   Events& ev_;
   platform::Platform& pf_;
