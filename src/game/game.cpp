@@ -57,6 +57,7 @@ Game::Game(platform::Platform& pf, std::filesystem::path assets) : pf_(pf), asse
   save_ = std::make_unique<core::Save>(events_, pf_);
   events_.load_save_event.subscribe([this] { loaded_ = true; });
   heroes_ = std::make_unique<core::Hero_list>(catalogue ? std::move(*catalogue) : core::Hero_excel_list{});
+  save_->catalogue = &heroes_->hero_Excel_List;
   time_ = std::make_unique<core::CheckTime>(events_, *save_, pf_.clock);
   ctx_ = std::make_unique<core::Context>(core::Context{pf_, events_, *save_, *heroes_, *time_, registry_});
   hub_ = std::make_unique<core::Event_manager>(*ctx_);
