@@ -1,0 +1,201 @@
+#include "heroes/hero_info_panel.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/hero_list.h"
+#include "core/save.h"
+
+namespace heroes {
+
+namespace {
+
+// Lower bound of each rank band; the upper bound of a band is the lower bound of the next.
+constexpr std::array<int, Hero_info_panel::kRanks> kRankFrom{
+    0,   10,  20,  30,  40,  60,  80,  100, 120, 140, 160,  180,  220,  260,  300,  340,  380, 420,
+    460, 500, 550, 600, 650, 700, 750, 800, 850, 900, 950, 1000, 1100, 1200, 1300, 1400, 1500};
+
+const Color32 kPowerShort{255, 65, 231, 255};
+const Color32 kPowerReady{0, 255, 34, 255};
+
+}  // namespace
+
+std::string Color32::hex() const {
+  char buf[12];
+  if (a == 255)
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", r & 255, g & 255, b & 255);
+  else
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x%02x", a & 255, r & 255, g & 255, b & 255);
+  return buf;
+}
+
+Hero_info_panel::Hero_info_panel(core::Context& ctx) : ctx_(ctx) {
+  const auto n = static_cast<std::size_t>(ctx.heroes.count());
+  hero_mass.resize(n);
+  skins_mass.resize(n);
+  icon_sprite.resize(n);
+  icon_box_sprite.resize(n);
+}
+
+core::Hero* Hero_info_panel::record(bool active) const {
+  const auto& list = ctx_.save.save.list_hero;
+  const int place = Check_order(active, id);
+  if (place < 0 || place >= static_cast<int>(list.size())) return nullptr;
+  return list[static_cast<std::size_t>(place)].get();
+}
+
+int Hero_info_panel::catalogue_rarity(int hero_id) const {
+  const auto* row = ctx_.heroes.row(hero_id);
+  return row ? row->rarity : -1;
+}
+
+int Hero_info_panel::Check_order(bool active, int check_id) const {
+  const auto& rec = ctx_.save.save;
+  if (active) return rec.hero_active_n;
+  for (std::size_t i = 0; i < rec.list_hero.size(); ++i)
+    if (rec.list_hero[i]->id == check_id) return static_cast<int>(i);
+  return 0;
+}
+
+int Hero_info_panel::Check_id(bool active, int check_id) const {
+  if (!active) return check_id;
+  const auto* hero = ctx_.save.save.active_hero();
+  return hero ? hero->id : check_id;
+}
+
+bool Hero_info_panel::Check_add(int check_id) const {
+  const auto& list = ctx_.save.save.list_hero;
+  return std::any_of(list.begin(), list.end(), [&](const core::HeroPtr& h) { return h->id == check_id; });
+}
+
+void Hero_info_panel::Show_name(bool active) {
+  name_t.set_text(ctx_.pf.localization.text("Hero.Name_" + std::to_string(Check_id(active, id))));
+}
+
+void Hero_info_panel::Show_power(bool active) {
+  const auto* hero = record(active);
+  if (!hero) return;
+  // A damaged record may hold a level outside 1 to 9: read the nearest level's target.
+  const int level = std::clamp(hero->power_lv, 1, kLevels);
+  const int needed = up_lv_power[static_cast<std::size_t>(level - 1)];
+  new_lv = hero->power >= needed;
+  anima_power.set_visible(new_lv);
+  slider_i.set_color((new_lv ? kPowerReady : kPowerShort).hex());
+  if (icon_up_power_lv) icon_up_power_lv->set_visible(new_lv);
+  power_t.set_text(std::to_string(hero->power) + "/" + std::to_string(needed));
+  slider_power.set_max(needed);
+  slider_power.set_value(hero->power);
+}
+
+void Hero_info_panel::Show_lv_power(bool active) {
+  if (const auto* hero = record(active)) power_lv_t.set_text(std::to_string(hero->power_lv));
+}
+
+void Hero_info_panel::Show_booty(bool active) {
+  if (const auto* hero = record(active)) booty_t.set_text(std::to_string(hero->booty));
+}
+
+void Hero_info_panel::Show_booty_progress(bool active) {
+  if (const auto* hero = record(active))
+    booty_t.set_text(std::to_string(hero->booty) + "/" + std::to_string(max));
+}
+
+Hero_info_panel::Band Hero_info_panel::Rank_band(int booty) {
+  for (int r = 0; r + 1 < kRanks; ++r)
+    if (booty < kRankFrom[static_cast<std::size_t>(r + 1)])
+      return {r, kRankFrom[static_cast<std::size_t>(r)], kRankFrom[static_cast<std::size_t>(r + 1)]};
+  return {kRanks - 1, kRankFrom.back(), kRankFrom.back()};
+}
+
+void Hero_info_panel::Show_rank(bool active) {
+  const auto* hero = record(active);
+  if (!hero) return;
+  const Band band = Rank_band(hero->booty);
+  max = band.upper;
+  rank_icon.set_sprite(rank_sprite[static_cast<std::size_t>(band.rank)]);
+  slider_rank.set_max(max - band.from);
+  slider_rank.set_value(hero->booty - band.from);
+}
+
+std::optional<Color32> Hero_info_panel::Rarity_color(int rarity) {
+  switch (rarity) {
+    case 0: return Color32{149, 214, 244, 255};
+    case 1: return Color32{46, 221, 28, 255};
+    case 2: return Color32{3, 134, 248, 255};
+    case 3: return Color32{177, 22, 238, 255};
+    case 4: return Color32{239, 65, 64, 255};
+    case 5: return Color32{248, 200, 32, 255};
+    default: return std::nullopt;
+  }
+}
+
+void Hero_info_panel::Color_rarity() {
+  if (auto c = Rarity_color(catalogue_rarity(id))) rarity_i.set_color(c->hex());
+}
+
+std::string Hero_info_panel::Portrait(int hero_id, int skin) {
+  return "Hero/Hero_" + std::to_string(hero_id) + "_" + std::to_string(skin);
+}
+
+void Hero_info_panel::Show_skin(bool active) {
+  const int hero_id = Check_id(active, id);
+  int skin = 0;
+  if (active) {
+    if (const auto* hero = ctx_.save.save.active_hero()) skin = hero->skin_active;
+  } else if (Check_add(hero_id)) {
+    skin = ctx_.save.save.list_hero[static_cast<std::size_t>(Check_order(false, hero_id))]->skin_active;
+  }
+  if (hero_id < 0 || hero_id >= static_cast<int>(skins_mass.size())) return;
+  const auto& looks = skins_mass[static_cast<std::size_t>(hero_id)].skin_list;
+  // A look the hero's portrait lacks (a damaged record) falls back to the default look.
+  if (skin < 0 || skin >= static_cast<int>(looks.size())) skin = 0;
+  hero_tr.set_sprite(looks.empty() ? hero_mass[static_cast<std::size_t>(hero_id)]
+                                   : looks[static_cast<std::size_t>(skin)]);
+}
+
+void Hero_info_panel::StartSkin() {
+  auto& catalogue = ctx_.heroes;
+  for (int i = 0; i < catalogue.count(); ++i) {
+    const auto* row = catalogue.row(i);
+    const int looks = row ? std::max(row->skins, 1) : 1;
+    auto& skins = skins_mass[static_cast<std::size_t>(i)];
+    skins.skin_list.clear();
+    skins.skin_list_i.clear();
+    hero_mass[static_cast<std::size_t>(i)] = Portrait(i, 0);
+    for (int s = 0; s < looks; ++s) {
+      skins.skin_list.push_back(Portrait(i, s));
+      skins.skin_list_i.push_back(Portrait(i, s));
+    }
+    catalogue.list_hero[static_cast<std::size_t>(i)]->skin_max = looks;
+  }
+}
+
+void Hero_info_panel::Load_Rang() {
+  for (int r = 0; r < kRanks; ++r) rank_sprite[static_cast<std::size_t>(r)] = "rank/rank_" + std::to_string(r + 1);
+}
+
+void Hero_info_panel::Load_Icon() {
+  for (std::size_t i = 0; i < icon_sprite.size(); ++i) icon_sprite[i] = "Hero_icon/Icon_hero_" + std::to_string(i);
+}
+
+void Hero_info_panel::Load_Icon_box() {
+  for (std::size_t i = 0; i < icon_box_sprite.size(); ++i)
+    icon_box_sprite[i] = "User_badges/Box_icon_hero_" + std::to_string(i);
+}
+
+void Hero_info_panel::bind_base(ui::Registry::Scope& s) {
+  s.element("name_t", name_t)
+      .element("power_t", power_t)
+      .element("power_lv_t", power_lv_t)
+      .element("booty_t", booty_t)
+      .element("hero_tr", hero_tr)
+      .element("rank_icon", rank_icon)
+      .element("slider_i", slider_i)
+      .element("slider_rank", slider_rank)
+      .element("slider_power", slider_power)
+      .element("anima_power", anima_power)
+      .element("rarity_i", rarity_i);
+  if (icon_up_power_lv) s.element("icon_up_power_lv", *icon_up_power_lv);
+}
+
+}  // namespace heroes
