@@ -1,0 +1,741 @@
+#include "rewards/add_reward.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "core/hero_list.h"
+#include "core/save.h"
+
+namespace rewards {
+
+namespace {
+constexpr int kOpenStep = 0;  // step panels 0 to 2: the closed chests
+constexpr int kHeroStep = 3;
+constexpr int kCointStep = 4;
+constexpr int kCristalStep = 5;
+constexpr int kTicketStep = 6;
+constexpr int kTokenStep = 7;
+constexpr int kMultiStep = 8;
+constexpr int kPowerStep = 9;
+constexpr int kChoiceStep = 10;
+constexpr int kSummaryStep = 11;
+constexpr int kPassStep = 12;
+
+constexpr double kBlock = 0.5;
+constexpr double kHeroBlock = 2.0;
+constexpr double kCointDelay = 0.3;
+constexpr int kAttempts = 999;
+
+const char* const kRed = "#ff0000";
+const char* const kYellow = "#ffeb04";
+}  // namespace
+
+Add_reward::Add_reward(core::Context& ctx) : ctx_(ctx) {
+  Load_Icon();
+  for (int i = 0; i < kHeroes; ++i) hero[static_cast<std::size_t>(i)].set("id", i);
+  for (auto& line : reward_add) line.set_visible(false);
+  ctx.ev.start_addReward_event.subscribe(
+      [this](const core::Reward_request& r) { Add_Reward(r.type, r.count, r.skin); });
+  bind(ctx.ui);
+}
+
+Add_reward::~Add_reward() {
+  auto& s = ctx_.pf.scheduler;
+  s.cancel_invoke(this, "Click_active");
+  s.cancel_invoke(this, "Open_coint");
+  s.cancel_invoke(this, "End_show_add_hero");
+}
+
+// ---- requests ----
+
+void Add_reward::Add_Reward(const std::string& type, int count, int skin) {
+  cristal = false;
+  item_count = 0;
+  item_n = 0;
+  cristal_add = false;
+  cristal_bonus_add = false;
+  chest_active = false;
+  hero_add = false;
+  token_add = false;
+  ticket_add = false;
+  skin_add = false;
+  count_item.set_visible(false);
+  power_add_list.clear();
+  power_add_id.clear();
+  power_bonus_add_list.clear();
+  power_bonus_add_id.clear();
+
+  if (type == "chest") {
+    Chest_set_up(count);
+  } else if (type == "hero") {
+    hero_id = count;
+    Add_hero();
+  } else if (type == "cristal") {
+    cristal_count = count;
+    Add_Cristal();
+  } else if (type == "power") {
+    power_count = count;
+    Add_power_chose();
+  } else if (type == "token") {
+    token_count = count;
+    Add_Token();
+  } else if (type == "coins") {
+    coint_count = count;
+    Add_Coint();
+  } else if (type == "multiplier") {
+    multi_add = count;
+    Add_multiplier();
+  } else if (type == "tickets") {
+    ticket_count = count;
+    Add_Ticket();
+  } else if (type == "skin") {
+    skin_n = skin;
+    hero_id = count;
+    Add_new_skin();
+  } else if (type == "pass") {
+    No_Click(kBlock);
+    reward[kPassStep].set_visible(true);
+    ctx_.ev.add_pass_event.publish();
+  }
+}
+
+void Add_reward::Chose_hero_add_power(int id) {
+  // Only a pick from the open choice counts: a second press on an entry, or a call while another
+  // step shows, would otherwise credit the amount again.
+  if (!reward[kChoiceStep].visible()) return;
+  if (!Owned(id)) return;
+  Show_add_power(id, power_count);
+}
+
+// ---- the chest roll ----
+
+void Add_reward::Chest_set_up(int k) {
+  chest_n = k;
+  chest_active = true;
+  show_power = 0;
+  show_power_bonus = 0;
+  item_show_count = 1;
+  item_bonus_count = 3;
+  count_bonus = 0;
+  auto& rnd = ctx_.pf.random;
+  switch (kind()) {
+    case 0:
+      coint_count = rnd.range(15, 51);
+      item_count = 2;
+      power_min = 4;
+      power_max = 10;
+      break;
+    case 1:
+      coint_count = rnd.range(45, 151);
+      item_count = 3;
+      power_min = 11;
+      power_max = 16;
+      break;
+    default:
+      coint_count = rnd.range(150, 501);
+      item_count = 5;
+      power_min = 16;
+      power_max = 26;
+      break;
+  }
+  show_item.assign(1, 0);
+  for (int i = 0; i < item_count; ++i) Add_main_item();
+  for (int i = 0; i < 3; ++i) {
+    if (item_bonus_count > 0) {
+      --item_bonus_count;
+      Add_chest_bonus();
+    }
+  }
+  ctx_.ev.open_chest_event.publish();
+  Chest_start();
+}
+
+void Add_reward::Add_main_item() {
+  const int r = ctx_.pf.random.range(0, 101);
+  if (r <= 34 && !cristal) {
+    ++item_show_count;
+    show_item.push_back(2);
+    cristal_count = ctx_.pf.random.range(3, 5 * kind() + 6);
+    cristal = true;
+    cristal_add = true;
+  } else {
+    Add_power_chest(false);
+  }
+}
+
+void Add_reward::Add_power_chest(bool bonus) {
+  const auto& list = ctx_.save.save.list_hero;
+  power_count = ctx_.pf.random.range(power_min, power_max);
+  // A damaged record may hold no hero at all; the item then has nobody to go to.
+  if (list.empty()) return;
+  const int place = ctx_.pf.random.range(0, static_cast<int>(list.size()));
+  const int id = list[static_cast<std::size_t>(place)]->id;
+
+  auto main_at = std::find(power_add_id.begin(), power_add_id.end(), id);
+  if (main_at != power_add_id.end()) {
+    power_add_list[static_cast<std::size_t>(main_at - power_add_id.begin())] += power_count;
+    return;
+  }
+  auto bonus_at = std::find(power_bonus_add_id.begin(), power_bonus_add_id.end(), id);
+  if (bonus_at != power_bonus_add_id.end()) {
+    power_bonus_add_list[static_cast<std::size_t>(bonus_at - power_bonus_add_id.begin())] += power_count;
+    return;
+  }
+  if (bonus) {
+    ++count_bonus;
+    show_item.push_back(3);
+    power_bonus_add_list.push_back(power_count);
+    power_bonus_add_id.push_back(id);
+  } else {
+    ++item_show_count;
+    show_item.push_back(1);
+    power_add_list.push_back(power_count);
+    power_add_id.push_back(id);
+  }
+}
+
+void Add_reward::Check_Chest_chance() {
+  auto& w = ctx_.save.save.chest_chanсe;
+  std::int64_t sum = 0;
+  for (int v : w) sum += v;
+  // A record without weights (or a damaged one) would divide by zero: start again from the base.
+  if (sum <= 0) {
+    w = base_chest_chanсe;
+    sum = 0;
+    for (int v : w) sum += v;
+  }
+  const float s = static_cast<float>(sum);
+  for (int& v : w) v = static_cast<int>(static_cast<float>(v) / s * 100000.0f);
+}
+
+void Add_reward::Check_Chest_chance_add(int n, int amount) {
+  ctx_.save.save.chest_chanсe[static_cast<std::size_t>(n)] += amount;
+  Check_Chest_chance();
+}
+
+void Add_reward::Check_Chest_chance_base(int n) {
+  ctx_.save.save.chest_chanсe[static_cast<std::size_t>(n)] = base_chest_chanсe[static_cast<std::size_t>(n)];
+  Check_Chest_chance();
+}
+
+void Add_reward::Hero_Power_cristal_add_full() {
+  for (int n = 1; n <= 7; ++n) Check_Chest_chance_add(n, 500);
+  Check_Chest_chance_add(10, 3000);
+  Check_Chest_chance_add(11, 3000);
+}
+
+void Add_reward::Hero_base_Power_cristal_add() {
+  for (int n = 1; n <= 7; ++n) Check_Chest_chance_base(n);
+  Check_Chest_chance_add(10, 3000);
+  Check_Chest_chance_add(11, 3000);
+}
+
+void Add_reward::Hero_add_Power_cristal_base() {
+  for (int n = 1; n <= 7; ++n) Check_Chest_chance_add(n, 500);
+  Check_Chest_chance_base(10);
+  Check_Chest_chance_base(11);
+}
+
+void Add_reward::Add_chest_bonus() {
+  auto& stored = ctx_.save.save.chest_chanсe;
+  const int k = kind();
+  for (;;) {
+    Check_Chest_chance();
+    int total = 0;
+    for (std::size_t i = 0; i < 12; ++i) {
+      total += stored[i];
+      chest_chanсe[i] = total;
+    }
+    const int b = ctx_.pf.random.range(0, 100001);
+    int slot = 11;
+    if (b < chest_chanсe[0]) {
+      slot = 0;
+    } else {
+      for (int i = 1; i <= 10; ++i) {
+        if (chest_chanсe[static_cast<std::size_t>(i - 1)] <= b && b < chest_chanсe[static_cast<std::size_t>(i)]) {
+          slot = i;
+          break;
+        }
+      }
+    }
+
+    if (slot == 0) {
+      Hero_Power_cristal_add_full();
+      item_bonus_count = 0;
+      return;
+    }
+    if (slot <= 7) {
+      Hero_rand(slot - 1);
+      if (hero_add || skin_add) {
+        Hero_base_Power_cristal_add();
+        return;
+      }
+      // Nothing left of that rarity: take it out of this roll and draw again.
+      stored[static_cast<std::size_t>(slot)] = 0;
+      continue;
+    }
+    if (slot == 8) {
+      ++count_bonus;
+      show_item.push_back(5);
+      ticket_count = 2 * k + 2;
+      return;
+    }
+    if (slot == 9) {
+      token_count = k == 0 ? 500 : k == 1 ? 1000 : 2000;
+      ++count_bonus;
+      show_item.push_back(6);
+      return;
+    }
+    if (slot == 10) {
+      if (cristal) continue;
+      ++count_bonus;
+      show_item.push_back(4);
+      Hero_add_Power_cristal_base();
+      cristal_count = ctx_.pf.random.range(3, 5 * k + 6);
+      cristal = true;
+      cristal_bonus_add = true;
+      return;
+    }
+    Hero_add_Power_cristal_base();
+    Add_power_chest(true);
+    return;
+  }
+}
+
+void Add_reward::Hero_rand(int rarity) {
+  item_bonus_count = 0;
+  const auto& catalogue = ctx_.heroes.list_hero;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    const int p = ctx_.pf.random.range(0, kHeroes);
+    if (p >= static_cast<int>(catalogue.size())) continue;  // a short catalogue
+    if (catalogue[static_cast<std::size_t>(p)]->rarity != rarity) continue;
+    int j = 0;
+    core::Hero* owned = Owned(p, &j);
+    if (!owned) {
+      if (p < 11 || p == 43 || p == 44) continue;
+      hero_id = p;
+      hero_add = true;
+      ++count_bonus;
+      show_item.push_back(8);
+      return;
+    }
+    orden_active = j;
+    if (static_cast<int>(owned->skin_open.size()) >= owned->skin_max) continue;
+    for (int t = 0; t < kAttempts; ++t) {
+      const int s = ctx_.pf.random.range(1, owned->skin_max);
+      const bool refused = std::any_of(owned->skin_open.begin(), owned->skin_open.end(), [&](int open) {
+        return open == s || (p == 16 && s == 3) || (p == 43 && s == 1);
+      });
+      if (refused) continue;
+      skin_active = owned->skin_active;
+      owned->skin_open.push_back(s);
+      owned->skin_active = s;
+      hero_id = p;
+      skin_add = true;
+      ++count_bonus;
+      show_item.push_back(7);
+      return;
+    }
+  }
+}
+
+// ---- grants ----
+
+void Add_reward::Show_step(int index, double block) {
+  No_Click(block);
+  Close_all_reward();
+  reward[static_cast<std::size_t>(index)].set_visible(true);
+}
+
+void Add_reward::Credit_coint() {
+  ctx_.save.save.coint_count += coint_count;
+  ctx_.ev.new_coint_event.publish(coint_count);
+}
+
+void Add_reward::Credit_cristal() {
+  ctx_.save.save.cristals_count += cristal_count;
+  ctx_.ev.new_cristal_event.publish(cristal_count);
+}
+
+void Add_reward::Credit_ticket() {
+  ctx_.save.save.ticket_count += ticket_count;
+  ticket_add = true;
+  ctx_.ev.add_ticket_reward_event.publish();
+}
+
+void Add_reward::Credit_token() {
+  ctx_.save.save.token_x2_count += token_count;
+  token_add = true;
+  ctx_.ev.add_tokenX2_reward_event.publish();
+}
+
+void Add_reward::Credit_hero() {
+  const auto& catalogue = ctx_.heroes.list_hero;
+  if (hero_id < 0 || hero_id >= static_cast<int>(catalogue.size())) return;
+  ctx_.save.save.list_hero.push_back(catalogue[static_cast<std::size_t>(hero_id)]);
+  ctx_.ev.add_hero_event.publish(hero_id);
+}
+
+void Add_reward::Credit_power(int id, int amount) {
+  if (Owned(id)) ctx_.ev.add_power_event.publish(id, amount);
+}
+
+void Add_reward::Add_Coint() {
+  Show_step(kCointStep, kBlock);
+  count_coint_t.set_text("+" + std::to_string(coint_count));
+  Credit_coint();
+}
+
+void Add_reward::Add_Cristal() {
+  Show_step(kCristalStep, kBlock);
+  count_cristal_t.set_text("+" + std::to_string(cristal_count));
+  Credit_cristal();
+}
+
+void Add_reward::Add_Ticket() {
+  Show_step(kTicketStep, kBlock);
+  count_ticket_t.set_text("+" + std::to_string(ticket_count));
+  Credit_ticket();
+}
+
+void Add_reward::Add_Token() {
+  Show_step(kTokenStep, kBlock);
+  count_tokenX2_t.set_text("+" + std::to_string(token_count));
+  Credit_token();
+}
+
+void Add_reward::Add_multiplier() {
+  Show_step(kMultiStep, kBlock);
+  count_multi_t.set_text("X" + std::to_string(multi_add));
+  auto& rec = ctx_.save.save;
+  rec.multiplier_max_count = multi_add;
+  rec.game_play_count = rec.multiplier_max_count;
+  ctx_.ev.add_multi_reward_event.publish();
+}
+
+void Add_reward::Add_hero() {
+  if (hero_id < 0 || hero_id >= ctx_.heroes.count()) {
+    ctx_.pf.log.log("Add_reward: no hero " + std::to_string(hero_id));
+    return;
+  }
+  Show_step(kHeroStep, kHeroBlock);
+  Credit_hero();
+  ctx_.pf.scheduler.invoke(this, "End_show_add_hero", kHeroBlock, [this] { End_show_add_hero(); });
+}
+
+void Add_reward::Add_new_skin() {
+  const auto& catalogue = ctx_.heroes.list_hero;
+  if (hero_id < 0 || hero_id >= static_cast<int>(catalogue.size())) {
+    ctx_.pf.log.log("Add_reward: no hero " + std::to_string(hero_id));
+    return;
+  }
+  const auto& row = catalogue[static_cast<std::size_t>(hero_id)];
+  core::Hero* owned = Owned(row->id);
+  if (!owned) {
+    ctx_.save.save.list_hero.push_back(row);
+    owned = row.get();
+  }
+  owned->skin_open.push_back(skin_n);
+  owned->skin_active = skin_n;
+  Add_skin();
+}
+
+void Add_reward::Add_skin() {
+  Show_step(kHeroStep, kHeroBlock);
+  ctx_.ev.add_hero_event.publish(hero_id);
+  ctx_.pf.scheduler.invoke(this, "End_show_add_hero", kHeroBlock, [this] { End_show_add_hero(); });
+}
+
+void Add_reward::Show_add_power(int id, int amount) {
+  Show_step(kPowerStep, kBlock);
+  count_power_t.set_text("+" + std::to_string(amount));
+  Credit_power(id, amount);
+}
+
+void Add_reward::Add_power_chose() {
+  Close_all_reward();
+  reward[kChoiceStep].set_visible(true);
+  count_power_add_panel_t.set_text(std::to_string(power_count));
+  for (auto& entry : hero) entry.set_visible(false);
+  for (const auto& owned : ctx_.save.save.list_hero) {
+    if (owned->id < 0 || owned->id >= kHeroes) continue;
+    auto& entry = hero[static_cast<std::size_t>(owned->id)];
+    entry.set("power", owned->power);
+    entry.set("power_lv", owned->power_lv);
+    entry.set("skin", owned->skin_active);
+    entry.set_visible(true);
+  }
+}
+
+void Add_reward::End_show_add_hero() {
+  if (!skin_add) return;
+  auto& list = ctx_.save.save.list_hero;
+  if (orden_active < 0 || orden_active >= static_cast<int>(list.size())) return;
+  list[static_cast<std::size_t>(orden_active)]->skin_active = skin_active;
+}
+
+// ---- the panel ----
+
+void Add_reward::Chest_start() {
+  Show_step(kOpenStep + kind(), kBlock);
+}
+
+void Add_reward::Show_open_chest() {
+  if (no_click) return;
+  if (!chest_active) {
+    if (reward[kChoiceStep].visible()) return;
+    Close_addReward();
+    return;
+  }
+  no_click = true;
+  if (item_n < static_cast<int>(show_item.size())) {
+    count_item.set_visible(true);
+    Run_step(show_item[static_cast<std::size_t>(item_n)]);
+    ++item_n;
+  } else if (reward[kSummaryStep].visible()) {
+    Close_addReward();
+  } else {
+    No_Click(kBlock);
+    End_panel();
+    ++item_n;
+  }
+}
+
+void Add_reward::Open_coint() {
+  Add_Coint();
+  Show_item();
+}
+
+void Add_reward::Run_step(int code) {
+  switch (code) {
+    case 0:
+      chest_anima[static_cast<std::size_t>(kind())].play("Open");
+      ctx_.pf.scheduler.invoke(this, "Open_coint", kCointDelay, [this] { Open_coint(); });
+      break;
+    case 1: {
+      const auto i = static_cast<std::size_t>(show_power++);
+      if (i < power_add_id.size()) Show_add_power(power_add_id[i], power_add_list[i]);
+      Show_item();
+      break;
+    }
+    case 2:
+      Add_Cristal();
+      Show_item();
+      break;
+    case 3: {
+      const auto i = static_cast<std::size_t>(show_power_bonus++);
+      if (i < power_bonus_add_id.size()) Show_add_power(power_bonus_add_id[i], power_bonus_add_list[i]);
+      Show_bonus_item();
+      break;
+    }
+    case 4:
+      Add_Cristal();
+      Show_bonus_item();
+      break;
+    case 5:
+      Add_Ticket();
+      Show_bonus_item();
+      break;
+    case 6:
+      Add_Token();
+      Show_bonus_item();
+      break;
+    case 7:
+      Add_skin();
+      Show_bonus_item();
+      break;
+    case 8:
+      Add_hero();
+      Show_bonus_item();
+      break;
+    default:
+      break;
+  }
+}
+
+void Add_reward::No_Click(double seconds) {
+  no_click = true;
+  ctx_.pf.scheduler.invoke(this, "Click_active", seconds, [this] { Click_active(); });
+}
+
+void Add_reward::Click_active() { no_click = false; }
+
+void Add_reward::Show_item() {
+  count_t.set_text(ctx_.pf.localization.text("AddReward.Item_count"));
+  --item_show_count;
+  item_count_t.set_text(std::to_string(item_show_count));
+  item_coint_i.set_color(kRed);
+}
+
+void Add_reward::Show_bonus_item() {
+  count_t.set_text(ctx_.pf.localization.text("AddReward.Bonus_count"));
+  --count_bonus;
+  item_count_t.set_text(std::to_string(count_bonus));
+  item_coint_i.set_color(kYellow);
+}
+
+void Add_reward::End_panel() {
+  Close_all_reward();
+  count_item.set_visible(false);
+  reward[kSummaryStep].set_visible(true);
+
+  for (auto& line : reward_add) line.set_visible(false);
+  auto line = [this](std::size_t i, int value) {
+    if (i >= reward_add.size()) return;
+    reward_add[i].set_visible(true);
+    reward_add_t[i].set_text(std::to_string(value));
+  };
+  line(0, coint_count);
+  if (cristal_add) line(1, cristal_count);
+  // A fifth main entry shares line 6 and picture 4 with the first bonus entry, written after it.
+  for (std::size_t i = 0; i < power_add_list.size() && i < 5; ++i) {
+    line(2 + i, power_add_list[i]);
+    icon_hero_end[i].set_sprite(Hero_sprite(power_add_id[i]));
+  }
+  for (std::size_t j = 0; j < power_bonus_add_list.size() && j < 3; ++j) {
+    line(6 + j, power_bonus_add_list[j]);
+    icon_hero_end[4 + j].set_sprite(Hero_sprite(power_bonus_add_id[j]));
+  }
+  if (hero_add || skin_add) {
+    reward_add[9].set_visible(true);
+    reward_add_t[9].set_text(ctx_.pf.localization.text("Hero.Name_" + std::to_string(hero_id)));
+    icon_hero_end[7].set_sprite(Hero_sprite(hero_id));
+    info_add_hero_t.set_text(ctx_.pf.localization.text(skin_add ? "AddHero.Skin" : "AddHero.Unlock"));
+  }
+  if (cristal_bonus_add) line(10, cristal_count);
+  if (token_add) line(11, token_count);
+  if (ticket_add) line(12, ticket_count);
+
+  const bool any_bonus = cristal_bonus_add || token_add || ticket_add || !power_bonus_add_list.empty() ||
+                         hero_add || skin_add;
+  if (any_bonus) {
+    main_mass.place(0, -358);
+    bonus_mass.set_visible(true);
+  } else {
+    bonus_mass.set_visible(false);
+    main_mass.place(0, -600);
+  }
+  ctx_.ev.end_Addreward_event.publish();
+}
+
+void Add_reward::Close_addReward() {
+  Close_all_reward();
+  ctx_.ev.close_addReward_event.publish();
+}
+
+void Add_reward::Close_all_reward() {
+  for (auto& p : reward) p.set_visible(false);
+}
+
+void Add_reward::Load_Icon() {
+  for (int i = 0; i < kHeroes; ++i) icon_sprite[static_cast<std::size_t>(i)].set_sprite(Hero_sprite(i));
+}
+
+void Add_reward::Finish() {
+  if (reward[kChoiceStep].visible()) return;
+  auto& sched = ctx_.pf.scheduler;
+  if (chest_active) {
+    // The chest is opening: its coins are due in a moment.
+    if (sched.is_invoking(this, "Open_coint")) {
+      sched.cancel_invoke(this, "Open_coint");
+      Credit_coint();
+    }
+    while (item_n < static_cast<int>(show_item.size())) {
+      switch (show_item[static_cast<std::size_t>(item_n)]) {
+        case 0:
+          Credit_coint();
+          break;
+        case 1: {
+          const auto i = static_cast<std::size_t>(show_power++);
+          if (i < power_add_id.size()) Credit_power(power_add_id[i], power_add_list[i]);
+          break;
+        }
+        case 2:
+        case 4:
+          Credit_cristal();
+          break;
+        case 3: {
+          const auto i = static_cast<std::size_t>(show_power_bonus++);
+          if (i < power_bonus_add_id.size()) Credit_power(power_bonus_add_id[i], power_bonus_add_list[i]);
+          break;
+        }
+        case 5:
+          Credit_ticket();
+          break;
+        case 6:
+          Credit_token();
+          break;
+        case 7:
+          ctx_.ev.add_hero_event.publish(hero_id);
+          break;
+        case 8:
+          Credit_hero();
+          break;
+        default:
+          break;
+      }
+      ++item_n;
+    }
+    // The summary counts as shown: a late tap must not build it again.
+    ++item_n;
+  }
+  // A drawn skin goes back to the old one before the record is written.
+  if (sched.is_invoking(this, "End_show_add_hero")) {
+    sched.cancel_invoke(this, "End_show_add_hero");
+    End_show_add_hero();
+  }
+  count_item.set_visible(false);
+  // As after the closing tap: no further tap counts until the next request's first block.
+  sched.cancel_invoke(this, "Click_active");
+  no_click = true;
+  Close_addReward();
+}
+
+// ---- helpers ----
+
+core::Hero* Add_reward::Owned(int id, int* place) const {
+  const auto& list = ctx_.save.save.list_hero;
+  for (std::size_t j = 0; j < list.size(); ++j) {
+    if (list[j]->id == id) {
+      if (place) *place = static_cast<int>(j);
+      return list[j].get();
+    }
+  }
+  return nullptr;
+}
+
+std::string Add_reward::Hero_sprite(int id) const { return "Hero_icon/Icon_hero_" + std::to_string(id); }
+
+void Add_reward::bind(ui::Registry& ui) {
+  auto s = ui.scope("Add_reward");
+  auto each = [&s](std::string_view field, auto& arr) {
+    for (std::size_t i = 0; i < arr.size(); ++i) s.element(std::string(field) + "_" + std::to_string(i), arr[i]);
+  };
+  each("chest_anima", chest_anima);
+  each("reward", reward);
+  each("reward_add", reward_add);
+  each("hero", hero);
+  each("reward_add_t", reward_add_t);
+  each("icon_hero_end", icon_hero_end);
+  s.element("hero_mass", hero_mass)
+      .element("count_item", count_item)
+      .element("main_mass", main_mass)
+      .element("bonus_mass", bonus_mass)
+      .element("count_t", count_t)
+      .element("item_count_t", item_count_t)
+      .element("count_power_t", count_power_t)
+      .element("count_power_add_panel_t", count_power_add_panel_t)
+      .element("count_ticket_t", count_ticket_t)
+      .element("count_coint_t", count_coint_t)
+      .element("count_cristal_t", count_cristal_t)
+      .element("count_multi_t", count_multi_t)
+      .element("count_tokenX2_t", count_tokenX2_t)
+      .element("info_add_hero_t", info_add_hero_t)
+      .element("item_coint_i", item_coint_i);
+  each("icon_sprite", icon_sprite);
+  s.operation("Show_open_chest", std::function<void()>([this] { Show_open_chest(); }))
+      .operation_int("Chose_hero_add_power", [this](int id) { Chose_hero_add_power(id); })
+      .operation("Finish", std::function<void()>([this] { Finish(); }));
+}
+
+}  // namespace rewards

@@ -1,0 +1,165 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/context.h"
+#include "core/hero.h"
+#include "ui/elements.h"
+
+namespace rewards {
+
+// Grants every reward of the game and runs the reward panel. A request is rolled completely when it
+// arrives (the chest's contents, the weight table, a drawn skin); the panel then shows one item per
+// tap and credits each item as it appears.
+class Add_reward {
+ public:
+  static constexpr int kSteps = 13;
+  static constexpr int kHeroes = 47;
+
+  explicit Add_reward(core::Context& ctx);
+  Add_reward(const Add_reward&) = delete;
+  Add_reward& operator=(const Add_reward&) = delete;
+  ~Add_reward();
+
+  // View elements.
+  std::array<ui::Animator, 3> chest_anima;
+  std::array<ui::Panel, kSteps> reward{make_panels<kSteps>()};
+  std::array<ui::Panel, kSteps> reward_add{make_panels<kSteps>()};
+  // Entries of the power choice; entry i offers the hero of id i (property "id").
+  std::array<ui::Panel, kHeroes> hero{make_panels<kHeroes>()};
+  std::array<ui::Text, kSteps> reward_add_t;
+  std::array<ui::Image, 8> icon_hero_end;
+  ui::Panel hero_mass;
+  ui::Panel count_item{false};
+  ui::Placed main_mass;
+  ui::Panel bonus_mass{false};
+  ui::Text count_t;
+  ui::Text item_count_t;
+  ui::Text count_power_t;
+  ui::Text count_power_add_panel_t;
+  ui::Text count_ticket_t;
+  ui::Text count_coint_t;
+  ui::Text count_cristal_t;
+  ui::Text count_multi_t;
+  ui::Text count_tokenX2_t;
+  ui::Text info_add_hero_t;
+  ui::Image item_coint_i;
+  std::array<ui::Image, kHeroes> icon_sprite;
+
+  // State of the current request.
+  int skin_active = 0;
+  int orden_active = 0;
+  int show_power = 0;
+  int show_power_bonus = 0;
+  int item_count = 0;
+  int item_show_count = 0;
+  int item_bonus_count = 0;
+  int count_bonus = 0;
+  int item_n = 0;
+  int multi_add = 0;
+  int power_min = 0;
+  int power_max = 0;
+  int power_count = 0;
+  int chest_n = 0;
+  int hero_id = 0;
+  int coint_count = 0;
+  int cristal_count = 0;
+  int ticket_count = 0;
+  int token_count = 0;
+  int skin_n = 0;
+  bool cristal = false;
+  bool chest_active = false;
+  bool hero_add = false;
+  bool token_add = false;
+  bool ticket_add = false;
+  bool cristal_add = false;
+  bool cristal_bonus_add = false;
+  bool skin_add = false;
+  bool no_click = false;
+  std::array<int, 12> chest_chanсe{};
+  static constexpr std::array<int, 12> base_chest_chanсe{65717, 4000, 2667, 1333, 667, 333,
+                                                          167,   117,  2000, 3000, 10000, 10000};
+  std::vector<int> power_add_list;
+  std::vector<int> power_add_id;
+  std::vector<int> power_bonus_add_list;
+  std::vector<int> power_bonus_add_id;
+  std::vector<int> show_item;
+
+  // Requests.
+  void Add_Reward(const std::string& type, int count, int skin);
+  void Chose_hero_add_power(int id);
+
+  // Grants: each shows its step panel, blocks taps, credits and publishes.
+  void Add_Coint();
+  void Add_Cristal();
+  void Add_Ticket();
+  void Add_Token();
+  void Add_multiplier();
+  void Add_hero();
+  void Add_new_skin();
+  void Add_skin();
+  void Show_add_power(int id, int amount);
+  void Add_power_chose();
+  void End_show_add_hero();
+
+  // The weight table.
+  void Check_Chest_chance();
+  void Check_Chest_chance_add(int n, int amount);
+  void Check_Chest_chance_base(int n);
+  void Hero_Power_cristal_add_full();
+  void Hero_base_Power_cristal_add();
+  void Hero_add_Power_cristal_base();
+
+  // The panel.
+  void Show_open_chest();
+  void No_Click(double seconds);
+  void Click_active();
+  void Show_item();
+  void Show_bonus_item();
+  void End_panel();
+  void Close_addReward();
+  void Close_all_reward();
+  void Load_Icon();
+
+  // Leaves the panel without losing anything: every item not yet shown is credited at once, as its
+  // step would have done, and the panel closes as after the summary. Does nothing while the power
+  // choice is open (the player must pick a hero first). Meant for the back key.
+  void Finish();
+
+  // "Add_reward.<field>", array fields as "<field>_<n>", and the operations.
+  void bind(ui::Registry& ui);
+
+ private:
+  template <std::size_t N>
+  static std::array<ui::Panel, N> make_panels() {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+      return std::array<ui::Panel, N>{((void)I, ui::Panel{false})...};
+    }(std::make_index_sequence<N>{});
+  }
+
+  // Chest amounts: any kind but 0 and 1 gets those of kind 2.
+  int kind() const { return chest_n == 0 ? 0 : chest_n == 1 ? 1 : 2; }
+  void Chest_set_up(int k);
+  void Add_main_item();
+  void Add_power_chest(bool bonus);
+  void Add_chest_bonus();
+  void Hero_rand(int rarity);
+  void Run_step(int code);
+  void Chest_start();
+  void Open_coint();
+  // What each step credits, without its panel; the grants and Finish share them.
+  void Credit_coint();
+  void Credit_cristal();
+  void Credit_ticket();
+  void Credit_token();
+  void Credit_hero();
+  void Credit_power(int id, int amount);
+  void Show_step(int index, double block);
+  core::Hero* Owned(int id, int* place = nullptr) const;
+  std::string Hero_sprite(int id) const;
+
+  core::Context& ctx_;
+};
+
+}  // namespace rewards
