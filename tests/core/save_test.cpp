@@ -1,1 +1,342 @@
-// (being written)
+#include "core/save.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "core/save_codec.h"
+#include "support/world.h"
+
+namespace {
+
+using core::Hero;
+using core::Save_json;
+using platform::DateTime;
+using Json = nlohmann::ordered_json;
+
+// A record with a distinct, non-fresh value in every field.
+Save_json full_record() {
+  Save_json s;
+  s.new_game = true;
+  s.shop_free_add = true;
+  s.buy_pass = false;
+  s.music = true;
+  s.sound = false;
+  s.show_ads = true;
+  s.start_ads_timer = true;
+  s.rate = false;
+  s.pass_2 = true;
+  s.icon_hero_n = 62;
+  s.event_n = 11;
+  s.hero_n = 3;
+  s.cristals_count = 1234;
+  s.coint_count = 2147483647;
+  s.ticket_count = 5;
+  s.star_count = 700;
+  s.tokens_count = 99;
+  s.tokens_star_count = 9;
+  s.booty_count = 4321;
+  s.game_play_count = 30;
+  s.chest_1_count = 2;
+  s.chest_2_count = 1;
+  s.pass_count = 399;
+  s.lv_pass_count = 71;
+  s.hero_active_n = 1;
+  s.token_x2_count = 1500;
+  s.multiplier_max_count = 30;
+  s.shop_free = 1;
+  s.shop_free_count = 25;
+  s.language_n = 8;
+  s.game_count = 1000000;
+  s.game_timer_minutes = 47;
+  s.name_hero = "Ölfa \"the\" <b>quick</b>\n日本";
+  s.dateTime_event = DateTime::from_civil(2026, 12, 22, 18, 40, 3.25);
+  s.dateTime_shop_free = DateTime::from_civil(2027, 1, 1, 0, 0, 0);
+  s.dateTime_ads_reward = DateTime::min();
+  for (int i = 0; i < 9; ++i) s.statistics[i] = 10 * i + 1;
+  for (int i = 0; i < 12; ++i) s.chest_chanсe[i] = 1000 + i;
+  for (int i = 0; i < 7; ++i) s.hero_rarity_count[i] = i * i;
+  s.open_chest = {4, 5, 6};
+  for (std::size_t i = 0; i < s.reward_add.size(); ++i) s.reward_add[i] = i % 3 == 0;
+  for (std::size_t i = 0; i < s.new_gameEvent.size(); ++i) s.new_gameEvent[i] = i % 2 == 1;
+  for (std::size_t i = 0; i < s.pass_free_reward_add.size(); ++i) s.pass_free_reward_add[i] = i % 5 != 2;
+  for (std::size_t i = 0; i < s.pass_active_reward_add.size(); ++i) s.pass_active_reward_add[i] = i == 49 || i < 3;
+  s.ads_reward_show = {true, false, true};
+  s.list_hero.push_back(std::make_shared<Hero>(Hero{0, 250, 4, 17, 2, 0, 0, 3, {1, 3, 0, 2}, {0, 2}}));
+  s.list_hero.push_back(std::make_shared<Hero>(Hero{16, -3, 9, 0, 3, 2, 4, 4, {5, 5, 4, 0}, {0, 3, 1, 2}}));
+  return s;
+}
+
+// The platform of the test world, but with the settings kept in files.
+struct OnDisk : testing_support::TestPlatform {
+  std::filesystem::path dir;
+  platform::FileSettingsStore files;
+  platform::Platform disk{clock, scheduler, random, files, log, localization, audio, game_services, update, share, device};
+  core::Events ev;
+  core::Save save{ev, disk};
+
+  OnDisk() : dir(make_dir()), files(dir) {}
+  ~OnDisk() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  static std::filesystem::path make_dir() {
+    static int n = 0;
+    auto d = std::filesystem::temp_directory_path() /
+             ("chestbound_save_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
+    std::filesystem::remove_all(d);
+    return d;
+  }
+  void write_raw(const std::string& text) { std::ofstream(dir / "Save", std::ios::binary) << text; }
+  std::string read_raw(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::vector<std::filesystem::path> kept_aside() {
+    std::vector<std::filesystem::path> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+      if (e.path().filename().string().starts_with("Save.damaged-")) out.push_back(e.path());
+    return out;
+  }
+};
+
+TEST(Save, WrittenRecordReadsBackEqualInEveryField) {
+  testing_support::TestWorld w;
+  w.rec() = full_record();
+  w.ev.save_event.publish();
+
+  core::Save reader(w.ev, w.pf);  // a second holder, as in the next run of the app
+  reader.save = Save_json{};
+  reader.Load_game();
+  EXPECT_TRUE(core::same_record(reader.save, full_record()));
+  EXPECT_EQ(reader.save_json, w.save.save_json);
+  EXPECT_EQ(reader.save.list_hero[1]->skin_open, (std::vector<int>{0, 3, 1, 2}));
+}
+
+TEST(Save, SaveAndLoadWriteTheirLogLines) {
+  testing_support::TestWorld w;
+  w.save.Load_game();  // no key yet
+  EXPECT_EQ(w.log.lines, (std::vector<std::string>{"Load"}));
+  EXPECT_TRUE(core::same_record(w.rec(), Save_json{}));
+  w.ev.save_event.publish();
+  EXPECT_EQ(w.log.lines.back(), "Save");
+  EXPECT_EQ(*w.store.get("Save"), w.save.save_json);
+}
+
+// Loading replaces the record wholesale, and the heroes it reads are records of their own.
+TEST(Save, LoadedHeroesAreTheirOwnRecords) {
+  testing_support::TestWorld w;
+  w.rec().list_hero = {w.heroes.list_hero[0]};
+  w.rec().list_hero[0]->power = 7;  // during the run the owned hero is the catalogue's record
+  EXPECT_EQ(w.heroes.list_hero[0]->power, 7);
+  w.save.Save_game();
+  w.save.Load_game();
+  ASSERT_EQ(w.rec().list_hero.size(), 1u);
+  EXPECT_NE(w.rec().list_hero[0], w.heroes.list_hero[0]);
+  w.rec().list_hero[0]->power = 20;
+  EXPECT_EQ(w.heroes.list_hero[0]->power, 7);
+}
+
+TEST(SaveCodec, StoredFormHasEveryMemberInOrderIndentedByFour) {
+  const std::string text = core::to_text(full_record());
+  EXPECT_TRUE(text.starts_with("{\n    \"new_game\": true,\n    \"shop_free_add\": true,")) << text.substr(0, 80);
+  const Json j = Json::parse(text);
+  std::vector<std::string> names;
+  for (const auto& [k, v] : j.items()) names.push_back(k);
+  const std::vector<std::string> expected = {
+      "new_game", "shop_free_add", "buy_pass", "music", "sound", "show_ads", "start_ads_timer", "rate", "pass_2",
+      "icon_hero_n", "event_n", "hero_n", "cristals_count", "coint_count", "ticket_count", "star_count",
+      "tokens_count", "tokens_star_count", "booty_count", "game_play_count", "chest_1_count", "chest_2_count",
+      "pass_count", "lv_pass_count", "hero_active_n", "token_x2_count", "multiplier_max_count", "shop_free",
+      "shop_free_count", "language_n", "game_count", "game_timer_minutes", "name_hero", "dateTime_event",
+      "dateTime_shop_free", "dateTime_ads_reward", "statistics", "chest_chan\xD1\x81" "e", "hero_rarity_count",
+      "open_chest", "reward_add", "new_gameEvent", "pass_free_reward_add", "pass_active_reward_add",
+      "ads_reward_show", "list_hero"};
+  EXPECT_EQ(names, expected);
+
+  // The weights' key carries the Cyrillic letter; the Latin spelling is not there.
+  EXPECT_EQ(j["chest_chan\xD1\x81" "e"].size(), 12u);
+  EXPECT_FALSE(j.contains("chest_chance"));
+  EXPECT_EQ(j["reward_add"].size(), 128u);
+  EXPECT_EQ(j["pass_free_reward_add"].size(), 71u);
+  EXPECT_EQ(j["pass_active_reward_add"].size(), 50u);
+  EXPECT_TRUE(j["reward_add"][0].is_boolean());
+  EXPECT_TRUE(j["coint_count"].is_number_integer());
+  EXPECT_EQ(j["dateTime_event"], "2026-12-22T18:40:03.250000");
+  EXPECT_EQ(j["dateTime_ads_reward"], "0001-01-01T00:00:00.000000");
+
+  std::vector<std::string> hero_members;
+  for (const auto& [k, v] : j["list_hero"][1].items()) hero_members.push_back(k);
+  EXPECT_EQ(hero_members, (std::vector<std::string>{"id", "booty", "power_lv", "power", "skin_active", "rarity",
+                                                    "class_n", "skin_max", "statistics", "skin_open"}));
+  EXPECT_EQ(j["list_hero"][1]["skin_open"], Json::parse("[0, 3, 1, 2]"));
+  // Player-typed text is stored as plain text and comes back unchanged.
+  EXPECT_EQ(j["name_hero"], full_record().name_hero);
+}
+
+// A text that lacks fields (an older record, or a reader spelling the weights' key in Latin)
+// gives those fields their fresh values.
+TEST(SaveCodec, MissingMembersReadAsFresh) {
+  Json j = Json::parse(core::to_text(full_record()));
+  j.erase("pass_2");
+  j.erase("dateTime_event");
+  j.erase("list_hero");
+  j["chest_chance"] = j["chest_chan\xD1\x81" "e"];
+  j.erase("chest_chan\xD1\x81" "e");
+  j["dateTime_shop_free"] = "next tuesday";
+  std::vector<std::string> notes;
+  const auto s = core::from_text(j.dump(), notes);
+  ASSERT_TRUE(s);
+  EXPECT_FALSE(s->pass_2);
+  EXPECT_EQ(s->dateTime_event, DateTime::min());
+  EXPECT_EQ(s->dateTime_shop_free, DateTime::min());
+  EXPECT_EQ(s->chest_chanсe, (std::array<int, 12>{}));
+  EXPECT_TRUE(s->list_hero.empty());
+  EXPECT_EQ(s->cristals_count, 1234);
+  EXPECT_EQ(notes.size(), 1u);  // only the unreadable date-time is worth a note
+
+  notes.clear();
+  const auto empty = core::from_text("{}", notes);
+  ASSERT_TRUE(empty);
+  EXPECT_TRUE(core::same_record(*empty, Save_json{}));
+  EXPECT_TRUE(notes.empty());
+}
+
+TEST(SaveCodec, WrongTypesAndLengthsAreMendedAndNoted) {
+  Json j = Json::parse(core::to_text(full_record()));
+  j["cristals_count"] = "lots";
+  j["music"] = 1;
+  j["reward_add"] = Json::parse("[true, false, true]");
+  j["statistics"] = Json::array();
+  for (int i = 0; i < 12; ++i) j["statistics"].push_back(i);
+  j["coint_count"] = 99999999999;
+  j["list_hero"].push_back(42);
+  std::vector<std::string> notes;
+  const auto s = core::from_text(j.dump(), notes);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->cristals_count, 0);
+  EXPECT_FALSE(s->music);
+  EXPECT_TRUE(s->reward_add[0]);
+  EXPECT_TRUE(s->reward_add[2]);
+  EXPECT_FALSE(s->reward_add[3]);
+  EXPECT_EQ(s->statistics[8], 8);
+  EXPECT_EQ(s->coint_count, 2147483647);
+  EXPECT_EQ(s->list_hero.size(), 2u);
+  EXPECT_EQ(notes.size(), 5u);  // cristals, music, reward_add, statistics, the stray hero
+}
+
+TEST(SaveCodec, TextsThatAreNotARecordAreRefused) {
+  for (const char* text : {"", "{", "not json", "[1, 2]", "42", "\"Save\"", "null", "{\"new_game\": tru}"}) {
+    std::vector<std::string> notes;
+    EXPECT_FALSE(core::from_text(text, notes)) << text;
+  }
+}
+
+TEST(SaveRepair, ValuesTheGameWouldCrashOnComeBackInRange) {
+  struct Case {
+    const char* name;
+    void (*damage)(Save_json&);
+    bool (*sound)(const Save_json&);
+  };
+  const Case cases[] = {
+      {"hero id", [](Save_json& s) { s.list_hero[1]->id = 99; }, [](const Save_json& s) { return s.list_hero[1]->id == 46; }},
+      {"negative hero id", [](Save_json& s) { s.list_hero[0]->id = -4; }, [](const Save_json& s) { return s.list_hero[0]->id == 0; }},
+      {"active hero", [](Save_json& s) { s.hero_active_n = 7; }, [](const Save_json& s) { return s.hero_active_n == 1; }},
+      {"negative active hero", [](Save_json& s) { s.hero_active_n = -1; }, [](const Save_json& s) { return s.hero_active_n == 0; }},
+      {"game mode", [](Save_json& s) { s.event_n = 12; }, [](const Save_json& s) { return s.event_n == 11; }},
+      {"language", [](Save_json& s) { s.language_n = -2; }, [](const Save_json& s) { return s.language_n == 0; }},
+      {"avatar", [](Save_json& s) { s.icon_hero_n = 63; }, [](const Save_json& s) { return s.icon_hero_n == 62; }},
+      {"multiplier", [](Save_json& s) { s.game_play_count = 5000; }, [](const Save_json& s) { return s.game_play_count == 30; }},
+      {"multiplier maximum", [](Save_json& s) { s.multiplier_max_count = 31; }, [](const Save_json& s) { return s.multiplier_max_count == 30; }},
+      {"level", [](Save_json& s) { s.list_hero[0]->power_lv = 0; }, [](const Save_json& s) { return s.list_hero[0]->power_lv == 1; }},
+      {"worn look", [](Save_json& s) { s.list_hero[0]->skin_active = -1; }, [](const Save_json& s) { return s.list_hero[0]->skin_active == 0; }},
+      {"no looks", [](Save_json& s) { s.list_hero[0]->skin_open.clear(); }, [](const Save_json& s) { return s.list_hero[0]->skin_open == std::vector<int>{0}; }},
+      {"empty hero list", [](Save_json& s) { s.list_hero.clear(); }, [](const Save_json& s) { return s.list_hero.size() == 1 && s.list_hero[0]->id == 0 && s.hero_active_n == 0; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Save_json s = full_record();
+    c.damage(s);
+    std::vector<std::string> notes;
+    core::repair(s, notes);
+    EXPECT_TRUE(c.sound(s));
+    EXPECT_FALSE(notes.empty());
+  }
+  // A sound record is left as it is, without a word.
+  Save_json s = full_record();
+  std::vector<std::string> notes;
+  core::repair(s, notes);
+  EXPECT_TRUE(core::same_record(s, full_record()));
+  EXPECT_TRUE(notes.empty());
+}
+
+// With the catalogue at hand, looks a hero does not have are taken away.
+TEST(SaveRepair, LooksAreCheckedAgainstTheCatalogue) {
+  testing_support::TestWorld w;
+  const int looks = w.heroes.hero_List.Hero_list[16].skins;
+  Save_json s = full_record();
+  s.list_hero[1]->skin_max = looks + 5;
+  s.list_hero[1]->skin_open = {0, 1, looks, looks + 2};
+  s.list_hero[1]->skin_active = looks;
+  std::vector<std::string> notes;
+  core::repair(s, notes, &w.heroes.hero_List);
+  EXPECT_EQ(s.list_hero[1]->skin_max, looks);
+  EXPECT_EQ(s.list_hero[1]->skin_open, (std::vector<int>{0, 1}));
+  EXPECT_EQ(s.list_hero[1]->skin_active, 0);
+
+  s.list_hero.clear();
+  core::repair(s, notes, &w.heroes.hero_List);
+  ASSERT_EQ(s.list_hero.size(), 1u);
+  EXPECT_EQ(*s.list_hero[0], *w.heroes.list_hero[0]);
+  EXPECT_NE(s.list_hero[0], w.heroes.list_hero[0]);
+}
+
+TEST(SaveOnDisk, GarbageIsKeptAsideAndTheGameStartsFresh) {
+  OnDisk d;
+  d.clock.set(DateTime::from_civil(2026, 12, 22, 18, 40, 3));
+  const std::string garbage = "{\"new_game\": true, \"coint_count\": 12\x01\xff garbage";
+  d.write_raw(garbage);
+  d.save.Load_game();
+  EXPECT_TRUE(core::same_record(d.save.save, Save_json{}));
+  const auto kept = d.kept_aside();
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].filename(), "Save.damaged-20261222-184003");
+  EXPECT_EQ(d.read_raw(kept[0]), garbage);
+  EXPECT_TRUE(d.log.contains(kept[0].string()));
+  EXPECT_EQ(d.log.lines.back(), "Load");
+
+  // The next save overwrites the damaged text, and the copy stays.
+  d.save.save.coint_count = 5;
+  d.save.Save_game();
+  EXPECT_EQ(d.read_raw(kept[0]), garbage);
+  d.save.save = Save_json{};
+  d.save.Load_game();
+  EXPECT_EQ(d.save.save.coint_count, 5);
+  EXPECT_EQ(d.kept_aside().size(), 1u);
+}
+
+TEST(SaveOnDisk, OutOfRangeHeroIsRepairedAndTheOriginalKept) {
+  OnDisk d;
+  Save_json s = full_record();
+  s.list_hero[1]->id = 99;
+  s.hero_active_n = 7;
+  const std::string text = core::to_text(s);
+  d.write_raw(text);
+  d.save.Load_game();
+  ASSERT_EQ(d.save.save.list_hero.size(), 2u);
+  EXPECT_EQ(d.save.save.list_hero[1]->id, 46);
+  EXPECT_EQ(d.save.save.hero_active_n, 1);
+  EXPECT_NE(d.save.save.active_hero(), nullptr);
+  EXPECT_EQ(d.save.save.cristals_count, 1234);
+  EXPECT_TRUE(d.log.contains("repaired"));
+  EXPECT_TRUE(d.log.contains("hero_active_n 7 set to 1"));
+  ASSERT_EQ(d.kept_aside().size(), 1u);
+  EXPECT_EQ(d.read_raw(d.kept_aside()[0]), text);
+}
+
+}  // namespace
