@@ -32,6 +32,12 @@ int main(int argc, char** argv) {
   g.start_main_screen();
   desktop.scheduler().advance(0.1);
   g.quit();
+  // The store may refuse the write (a full disk, a read-only directory): say so, not "written".
+  const auto written = desktop.store().get("Save");
+  if (!written || *written != g.save().save_json) {
+    std::cerr << "chestbound: the save record could not be written to " << (data_dir / "Save").string() << "\n";
+    return 1;
+  }
   std::cout << (returning ? "Returning player" : "New game") << " started in " << data_dir.string() << "\n"
             << "Heroes owned: " << g.save().save.list_hero.size() << "\n"
             << "Save written: " << (data_dir / "Save").string() << "\n";
