@@ -13,6 +13,9 @@
 #include "shell/name_panel.h"
 #include "shell/panel_manager.h"
 #include "shell/widgets.h"
+#include "rewards/back_anima.h"
+#include "rewards/chest_panel.h"
+#include "rewards/hero_cards.h"
 
 namespace game {
 
@@ -32,7 +35,11 @@ struct Game::MainScreen {
         language_panel(c),
         name_panel(c),
         rules_scroll(c, panel_manager.rules_panel, false),
-        interstitial_skip(c) {
+        interstitial_skip(c),
+        chest_panel(c),
+        add_hero(c),
+        hero_add_power(c),
+        back_anima(c) {
     rules_scroll.bind(c.ui, "Scroll_open_rules");
   }
   // The language first: components below may read texts when they are created.
@@ -49,6 +56,10 @@ struct Game::MainScreen {
   shell::Name_panel name_panel;
   shell::Scroll_open rules_scroll;
   ads::Interstitial_skip interstitial_skip;
+  rewards::Chest_panel chest_panel;
+  rewards::Add_hero add_hero;
+  rewards::Hero_add_power hero_add_power;
+  rewards::Back_anima back_anima;
 };
 
 Game::Game(platform::Platform& pf, std::filesystem::path assets) : pf_(pf), assets_(std::move(assets)) {
