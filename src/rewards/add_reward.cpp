@@ -679,11 +679,10 @@ void Add_reward::Finish() {
     // The summary counts as shown: a late tap must not build it again.
     ++item_n;
   }
-  // A drawn skin goes back to the old one before the record is written.
-  if (sched.is_invoking(this, "End_show_add_hero")) {
-    sched.cancel_invoke(this, "End_show_add_hero");
-    End_show_add_hero();
-  }
+  // A drawn skin goes back to the old one, as two seconds after its card, before the record is
+  // written.
+  sched.cancel_invoke(this, "End_show_add_hero");
+  End_show_add_hero();
   count_item.set_visible(false);
   // As after the closing tap: no further tap counts until the next request's first block.
   sched.cancel_invoke(this, "Click_active");
