@@ -13,6 +13,7 @@
 #include "shell/name_panel.h"
 #include "shell/panel_manager.h"
 #include "shell/widgets.h"
+#include "rewards/add_reward.h"
 #include "rewards/back_anima.h"
 #include "rewards/chest_panel.h"
 #include "rewards/hero_cards.h"
@@ -37,6 +38,7 @@ struct Game::MainScreen {
         rules_scroll(c, panel_manager.rules_panel, false),
         interstitial_skip(c),
         chest_panel(c),
+        add_reward(c),
         add_hero(c),
         hero_add_power(c),
         back_anima(c) {
@@ -57,6 +59,8 @@ struct Game::MainScreen {
   shell::Scroll_open rules_scroll;
   ads::Interstitial_skip interstitial_skip;
   rewards::Chest_panel chest_panel;
+  // Before the cards: the power-gain card looks up its step panel among the reward panel's.
+  rewards::Add_reward add_reward;
   rewards::Add_hero add_hero;
   rewards::Hero_add_power hero_add_power;
   rewards::Back_anima back_anima;
