@@ -145,10 +145,20 @@ TEST_F(SoundSet, LoopsRunStraightIntoTheirStart) {
     if (!is_loop(n) || w.s.size() < 44100) continue;
     std::vector<int> steps;
     for (size_t i = 1; i < w.s.size(); ++i) steps.push_back(std::abs(w.s[i] - w.s[i - 1]));
-    std::nth_element(steps.begin(), steps.begin() + static_cast<long>(steps.size() * 999 / 1000),
+    std::nth_element(steps.begin(), steps.begin() + static_cast<long>(steps.size() * 99 / 100),
                      steps.end());
-    const int usual = steps[steps.size() * 999 / 1000];
+    const int usual = steps[steps.size() * 99 / 100];
     EXPECT_LE(std::abs(w.s.front() - w.s.back()), usual) << "seam jump in clip " << n;
+
+    // Not faded to rest at the seam either: a few milliseconds each side still carry sound.
+    const size_t edge = static_cast<size_t>(w.rate / 500);
+    int head = 0, tail = 0;
+    for (size_t i = 0; i < edge; ++i) {
+      head = std::max(head, std::abs(static_cast<int>(w.s[i])));
+      tail = std::max(tail, std::abs(static_cast<int>(w.s[w.s.size() - 1 - i])));
+    }
+    EXPECT_GT(head, 250) << "clip " << n << " starts from silence";
+    EXPECT_GT(tail, 250) << "clip " << n << " ends in silence";
 
     const size_t quarter = static_cast<size_t>(w.rate / 4);
     const double whole = rms(w.s, 0, w.s.size());

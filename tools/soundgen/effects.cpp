@@ -17,7 +17,7 @@ const std::vector<Partial> kCoin = {
     {1.0, 1.0, 0.11}, {2.76, 0.6, 0.07}, {5.40, 0.35, 0.045}, {8.93, 0.2, 0.03}};
 // Thin glass: nearly harmonic, long and pure.
 const std::vector<Partial> kGlass = {
-    {1.0, 1.0, 0.35}, {2.32, 0.35, 0.2}, {4.25, 0.18, 0.12}, {1.003, 0.6, 0.4}};
+    {1.0, 1.0, 0.16}, {2.32, 0.35, 0.1}, {4.25, 0.18, 0.06}, {1.003, 0.6, 0.2}};
 
 void sparkle(Track& t, Rng& rng, double from, double to, int count, double gain, int low = 86,
              int high = 104) {
@@ -87,18 +87,19 @@ Clip play_done() {
 Clip chest_open() {
   Track t(1.5, false);
   Rng rng(105);
-  // Stick-slip friction: a train of tiny resonant ticks whose rate wobbles upward.
+  // Stick-slip friction: a train of tiny knocks on the wood's resonances, rate wobbling up.
   double at = 0.0;
   while (at < 0.42) {
     const double rate = 38 + 60 * (at / 0.42) + 10 * std::sin(at * 40);
-    noise(t, at, {.dur = 0.006, .attack = 0.0004, .decay = 0.002, .f0 = 950 + 500 * at,
-                  .f1 = 900 + 500 * at, .q = 9}, 0.9, rng);
+    strike(t, at, 620 + 380 * at + 30 * rng.bipolar(),
+           {{1.0, 1.0, 0.007}, {1.73, 0.55, 0.005}, {2.91, 0.3, 0.004}, {4.2, 0.15, 0.003}},
+           0.5 + 0.2 * std::sin(at * 23));
     at += 1.0 / rate;
   }
   kick(t, 0.45, 0.45, 75);
   noise(t, 0.45, {.dur = 0.08, .attack = 0.001, .decay = 0.03, .f0 = 600, .f1 = 400, .q = 1},
         0.3, rng);
-  noise(t, 0.5, {.dur = 0.7, .attack = 0.15, .decay = 0.3, .f0 = 5000, .f1 = 11000, .q = 1.2},
+  noise(t, 0.5, {.dur = 0.7, .attack = 0.15, .decay = 0.15, .f0 = 5000, .f1 = 11000, .q = 1.2},
         0.12, rng);
   sparkle(t, rng, 0.5, 1.0, 9, 0.22);
   reverb(t, 0.5, 0.4, 0.25);
@@ -176,7 +177,7 @@ Clip fanfare() {
   }
   play(t, 0.4, 0.6, 48, bass(), 0.4);
   kick(t, 0.4, 0.5);
-  hat(t, 0.4, 0.12, rng, true);
+  hat(t, 0.4, 0.06, rng, true);
   sparkle(t, rng, 0.45, 0.9, 5, 0.12);
   reverb(t, 0.65, 0.35, 0.3);
   return done(t, -17);
@@ -202,10 +203,10 @@ Clip level_up() {
   for (int i = 0; i < 6; ++i) play(t, 0.05 * i, 0.06, up[i], pluck(2.0), 0.4);
   triad(t, 0.32, 0.75, {67, 72, 76, 79}, brass(), 0.7);
   triad(t, 0.32, 0.75, {60, 67, 72}, pad(), 0.35);
-  play(t, 0.32, 0.2, 96, bell(), 0.3);
+  play(t, 0.32, 0.2, 84, bell(), 0.3);
   play(t, 0.32, 0.8, 48, bass(), 0.35);
   kick(t, 0.32, 0.5);
-  hat(t, 0.32, 0.12, rng, true);
+  hat(t, 0.32, 0.06, rng, true);
   sparkle(t, rng, 0.4, 1.0, 6, 0.12);
   reverb(t, 0.65, 0.3, 0.3);
   return done(t, -17);
@@ -273,7 +274,7 @@ Clip win_sting() {
   play(t, 0.15, 0.8, 48, bass(), 0.35);
   for (int i = 0; i < 3; ++i) play(t, 0.15 + 0.06 * i, 0.2, 84 + 4 * i - (i == 2), bell(), 0.22);
   kick(t, 0.15, 0.45);
-  hat(t, 0.15, 0.12, rng, true);
+  hat(t, 0.15, 0.06, rng, true);
   reverb(t, 0.6, 0.3, 0.3);
   return done(t, -17);
 }

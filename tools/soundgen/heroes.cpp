@@ -112,12 +112,12 @@ Clip render_hero(int hero, bool win) {
     const Voice comp = hero % 2 ? epiano() : brass();
     for (int n : tonic) play(tr, end_at, hold_fixed, n, comp, 0.16);
     play(tr, end_at, hold_fixed, root - 24, bass(), 0.3);
-    play(tr, end_at, 0.15, degree(lead_root + 12, scale, final_deg), bell(), 0.12);
+    play(tr, end_at, 0.15, degree(lead_root, scale, final_deg), bell(), 0.12);
     kick(tr, end_at, 0.35);
     hat(tr, end_at, 0.08, rng, true);
     // A quick pickup figure on a second voice gives each win a little extra sparkle.
     for (int i = 0; i < 3; ++i)
-      play(tr, end_at + 0.06 * (i + 1), 0.05, degree(lead_root + 12, scale, final_deg + 2 * i),
+      play(tr, end_at + 0.06 * (i + 1), 0.05, degree(lead_root, scale, final_deg + 2 * i),
            glass(), 0.08);
     reverb(tr, 0.5 + 0.01 * (hero % 20), 0.3, 0.28);
   } else {

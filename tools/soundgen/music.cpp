@@ -256,14 +256,12 @@ Clip render(const Tune& s) {
     }
   }
 
+  // Echo on the tune alone; one shared room for tune and chords keeps drums and bass dry.
   echo(lead, 0.75 * beat, 0.3, 0.22);
-  reverb(lead, s.reverb_room, 0.35, 0.3);
-  reverb(harm, s.reverb_room, 0.4, 0.3);
-  reverb(kit, 0.3, 0.5, 0.12);
-  Track mix(length, true);
-  for (long i = 0; i < mix.size(); ++i)
-    mix.data()[i] = lead.data()[i] + harm.data()[i] + low.data()[i] + kit.data()[i];
-  return {finish(mix, -18), kRate, true};
+  for (long i = 0; i < harm.size(); ++i) harm.data()[i] += lead.data()[i];
+  reverb(harm, s.reverb_room, 0.38, 0.3);
+  for (long i = 0; i < harm.size(); ++i) harm.data()[i] += low.data()[i] + kit.data()[i];
+  return {finish(harm, -18), kRate, true};
 }
 
 Tune tune(int n) {

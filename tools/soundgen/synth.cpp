@@ -11,18 +11,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-struct SineTable {
-  static constexpr int N = 4096;
-  std::array<float, N + 1> v{};
-  SineTable() {
-    for (int i = 0; i <= N; ++i) v[i] = static_cast<float>(std::sin(2.0 * kPi * i / N));
-  }
-};
-const SineTable& table() {
-  static const SineTable t;
-  return t;
-}
-
 double wrap01(double p) { return p - std::floor(p); }
 
 // Rounds the corner of a jump so square and saw waves do not alias into hiss.
@@ -95,13 +83,10 @@ Track::Track(double seconds, bool loop)
 
 double midi_hz(double midi) { return 440.0 * std::exp2((midi - 69.0) / 12.0); }
 
-float sine(double phase) {
-  const auto& t = table();
-  const double p = wrap01(phase) * SineTable::N;
-  const int i = static_cast<int>(p);
-  const double f = p - i;
-  return static_cast<float>(t.v[i] + (t.v[i + 1] - t.v[i]) * f);
+SineTable::SineTable() {
+  for (int i = 0; i <= N; ++i) v[i] = static_cast<float>(std::sin(2.0 * kPi * i / N));
 }
+const SineTable kSineTable;
 
 float soft_sat(float x) {
   x = std::clamp(x, -3.0f, 3.0f);
@@ -134,6 +119,7 @@ void play_hz(Track& tr, double start, double dur, double hz, const Voice& v, dou
   bool attacking = true;
   OnePole lp1, lp2;
   double g = 0;
+  auto out = tr.cursor(i0);
 
   for (long k = 0; k < n; ++k) {
     double e;
@@ -192,7 +178,7 @@ void play_hz(Track& tr, double start, double dur, double hz, const Voice& v, dou
     }
     if (v.drive > 0) y = soft_sat(static_cast<float>(y * (1.0 + v.drive))) / (1.0 + 0.5 * v.drive);
 
-    tr.add(i0 + k, static_cast<float>(y * e * gain));
+    out.put(static_cast<float>(y * e * gain));
   }
 }
 
@@ -206,6 +192,7 @@ void noise(Track& tr, double start, const Noise& nz, double gain, Rng& rng) {
   const double fstep = std::pow(nz.f1 / nz.f0, 1.0 / n);
   double fc = nz.f0, env = 1.0, ic1 = 0, ic2 = 0;
   double a1 = 0, a2 = 0, a3 = 0;
+  auto out = tr.cursor(i0);
   for (long i = 0; i < n; ++i) {
     if ((i & 7) == 0) {
       const double g = warp(fc);
@@ -229,7 +216,7 @@ void noise(Track& tr, double start, const Noise& nz, double gain, Rng& rng) {
       e = env;
     }
     if (i >= n - tail) e *= static_cast<double>(n - i) / tail;
-    tr.add(i0 + i, static_cast<float>(y * e * gain));
+    out.put(static_cast<float>(y * e * gain));
     fc *= fstep;
   }
 }
@@ -245,11 +232,12 @@ void strike(Track& tr, double start, double hz, const std::vector<Partial>& part
     const double coef = std::exp(-1.0 / (p.decay * kRate));
     const long tail = std::min(n, std::lround(0.01 * kRate));
     double a = p.level, ph = 0;
+    auto out = tr.cursor(i0);
     for (long i = 0; i < n; ++i) {
       double e = a;
       if (i < att) e *= static_cast<double>(i) / att;
       if (i >= n - tail) e *= static_cast<double>(n - i) / tail;
-      tr.add(i0 + i, static_cast<float>(sine(ph) * e * gain));
+      out.put(static_cast<float>(sine(ph) * e * gain));
       ph = wrap01(ph + f / kRate);
       a *= coef;
     }
@@ -263,10 +251,11 @@ void kick(Track& tr, double start, double gain, double hz) {
   const double acoef = std::exp(-1.0 / (0.14 * kRate));
   const long tail = std::lround(0.02 * kRate);
   double sweep = 2.4, a = 1.0, ph = 0;
+  auto out = tr.cursor(i0);
   for (long i = 0; i < n; ++i) {
     double e = a * std::min(1.0, i / (0.001 * kRate));
     if (i >= n - tail) e *= static_cast<double>(n - i) / tail;
-    tr.add(i0 + i, static_cast<float>(sine(ph) * e * gain));
+    out.put(static_cast<float>(sine(ph) * e * gain));
     ph = wrap01(ph + hz * (1.0 + sweep) / kRate);
     sweep *= pcoef;
     a *= acoef;
@@ -312,7 +301,7 @@ void echo(Track& tr, double delay, double feedback, double mix, double damp_hz) 
   process(tr, [&](float x) {
     const double d = line[idx];
     line[idx] = static_cast<float>(x + feedback * damp.lp(d, g));
-    idx = (idx + 1) % line.size();
+    if (++idx == line.size()) idx = 0;
     return x + mix * d;
   });
 }
@@ -342,13 +331,13 @@ void reverb(Track& tr, double room, double damp, double mix) {
       const double y = c.b[c.i];
       c.store = y * (1.0 - damp) + c.store * damp;
       c.b[c.i] = static_cast<float>(in + c.store * fb);
-      c.i = (c.i + 1) % c.b.size();
+      if (++c.i == c.b.size()) c.i = 0;
       wet += y;
     }
     for (auto& a : alls) {
       const double b = a.b[a.i];
       a.b[a.i] = static_cast<float>(wet + b * 0.5);
-      a.i = (a.i + 1) % a.b.size();
+      if (++a.i == a.b.size()) a.i = 0;
       wet = b - wet;
     }
     return x + mix * wet;
@@ -361,8 +350,15 @@ void highpass(Track& tr, double hz) {
   process(tr, [&](float x) { return x - p.lp(x, g); });
 }
 
+void lowpass(Track& tr, double hz) {
+  OnePole a, b;
+  const double g = warp(hz);
+  process(tr, [&](float x) { return b.lp(a.lp(x, g), g); });
+}
+
 std::vector<int16_t> finish(Track& tr, double rms_db, double ceiling) {
   highpass(tr, 22.0);
+  lowpass(tr, 13000.0);  // takes the glassy edge off bright FM sidebands
   auto& s = tr.data();
   double sum = 0, peak = 0;
   for (float x : s) {

@@ -1,6 +1,8 @@
 #pragma once
 // Small synthesis kit for the sound generator: everything is computed with our own
 // generators and tables so the same binary always writes the same bytes.
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -30,15 +32,29 @@ class Track {
   long size() const { return static_cast<long>(s_.size()); }
   bool loop() const { return loop_; }
   double seconds() const { return static_cast<double>(s_.size()) / kRate; }
-  void add(long index, float v) {
-    if (loop_) {
-      index %= size();
-      if (index < 0) index += size();
-    } else if (index < 0 || index >= size()) {
-      return;
+  // Sequential writer from `index` on, wrapping like add() without a division per sample.
+  class Cursor {
+   public:
+    void put(float v) {
+      if (pos_ >= 0 && pos_ < n_) s_[pos_] += v;
+      if (++pos_ == n_ && loop_) pos_ = 0;
     }
-    s_[index] += v;
-  }
+
+   private:
+    friend class Track;
+    Cursor(std::vector<float>& s, long pos, bool loop)
+        : s_(s.data()), n_(static_cast<long>(s.size())), pos_(pos), loop_(loop) {
+      if (loop_) {
+        pos_ %= n_;
+        if (pos_ < 0) pos_ += n_;
+      }
+    }
+    float* s_;
+    long n_, pos_;
+    bool loop_;
+  };
+  Cursor cursor(long index) { return Cursor(s_, index, loop_); }
+
   std::vector<float>& data() { return s_; }
   const std::vector<float>& data() const { return s_; }
 
@@ -48,7 +64,20 @@ class Track {
 };
 
 double midi_hz(double midi);
-float sine(double phase);      // phase in turns; table lookup
+struct SineTable {
+  static constexpr int N = 4096;
+  std::array<float, N + 1> v{};
+  SineTable();
+};
+extern const SineTable kSineTable;
+
+// Phase in turns; a table with linear interpolation is plenty for 16-bit output.
+inline float sine(double phase) {
+  const double p = (phase - std::floor(phase)) * SineTable::N;
+  const int i = static_cast<int>(p);
+  const float f = static_cast<float>(p - i);
+  return kSineTable.v[i] + (kSineTable.v[i + 1] - kSineTable.v[i]) * f;
+}
 float soft_sat(float x);       // smooth saturation, |result| < 1
 
 enum class Wave { Sine, Triangle, Square, Saw, Pulse };
@@ -110,6 +139,7 @@ void rim(Track& tr, double start, double gain);
 void echo(Track& tr, double delay, double feedback, double mix, double damp_hz = 3500);
 void reverb(Track& tr, double room, double damp, double mix);
 void highpass(Track& tr, double hz);
+void lowpass(Track& tr, double hz);
 
 // Level, limiter and fades; returns 16-bit samples. `rms_db` is the loudness aimed at,
 // peaks are held softly below `ceiling` of full scale.
