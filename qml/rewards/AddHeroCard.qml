@@ -1,0 +1,112 @@
+import QtQuick
+import Chestbound
+
+// The new-hero card of the reward panel: a hero who has just joined, or a new look of a hero.
+// The caption, the rarity line (or the count of open looks) and the frame come from Add_hero.
+Item {
+    id: root
+    implicitWidth: 420
+    implicitHeight: 640
+
+    readonly property var info: Bridge.el("Add_hero.info_t")
+    readonly property var rarityLine: Bridge.el("Add_hero.rarity_t")
+    readonly property var chromeEl: Bridge.el("Add_hero.chrome")
+    readonly property var iconEl: Bridge.el("Add_hero.icon")
+
+    // Each time the card comes up it pops in.
+    onVisibleChanged: if (visible) pop.restart()
+    Connections {
+        target: root.info
+        function onPChanged() { if (root.visible) pop.restart() }
+    }
+    SequentialAnimation {
+        id: pop
+        NumberAnimation { target: body; property: "scale"; from: 0.3; to: 1.08; duration: 260; easing.type: Easing.OutBack }
+        NumberAnimation { target: body; property: "scale"; to: 1; duration: 140 }
+    }
+
+    Item {
+        id: body
+        anchors.fill: parent
+
+        Image {
+            anchors.centerIn: card
+            width: 760; height: 760
+            source: Bridge.art("Fx/ray")
+            sourceSize.width: 512; sourceSize.height: 512
+            opacity: 0.7
+            RotationAnimator on rotation { from: 0; to: 360; duration: 14000; loops: Animation.Infinite; running: root.visible }
+        }
+
+        // The caption ribbon: "New hero!" or "New look!".
+        Rectangle {
+            id: ribbon
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 0
+            width: Math.max(260, caption.implicitWidth + 60); height: 64
+            radius: 32
+            border.color: Theme.outline
+            border.width: 4
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#ffe27a" }
+                GradientStop { position: 1; color: Theme.goldDeep }
+            }
+            GameText {
+                id: caption
+                anchors.centerIn: parent
+                text: root.info.p.text || ""
+                font.pixelSize: 34
+            }
+        }
+
+        HeroCard {
+            id: card
+            comp: "Add_hero"
+            chrome: root.chromeEl.p.visible === true
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 84
+            width: 360; height: 480
+        }
+
+        Image {
+            x: card.x - 18; y: card.y - 18
+            width: 84; height: 84
+            source: Bridge.art(root.iconEl.p.sprite || "")
+            sourceSize.width: 128; sourceSize.height: 128
+        }
+
+        // The rarity line in the rarity colour, or the open looks of a new look.
+        GameText {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: card.y + card.height + 18
+            width: Math.min(implicitWidth, root.width)
+            text: root.rarityLine.p.text || ""
+            color: root.rarityLine.p.color ? root.rarityLine.p.color : Theme.text
+            font.pixelSize: 30
+        }
+
+        // Sparkles drifting up around the card.
+        Repeater {
+            model: 10
+            Image {
+                property real startX: card.x + (index * 37) % card.width
+                x: startX
+                width: 26 + (index % 3) * 8; height: width
+                source: Bridge.art("Fx/sparkle")
+                sourceSize.width: 64; sourceSize.height: 64
+                SequentialAnimation on y {
+                    running: root.visible
+                    loops: Animation.Infinite
+                    PauseAnimation { duration: index * 170 }
+                    NumberAnimation { from: card.y + card.height; to: card.y - 30; duration: 1600 + index * 90; easing.type: Easing.OutQuad }
+                }
+                SequentialAnimation on opacity {
+                    running: root.visible
+                    loops: Animation.Infinite
+                    PauseAnimation { duration: index * 170 }
+                    NumberAnimation { from: 1; to: 0; duration: 1600 + index * 90 }
+                }
+            }
+        }
+    }
+}

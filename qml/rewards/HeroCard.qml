@@ -1,0 +1,92 @@
+import QtQuick
+import Chestbound
+
+// The look every hero card shares: a framed portrait on a glow of the hero's rarity colour, the
+// ornate frame for rarity 6, and a name plate. `comp` names the card's component
+// ("Add_hero"); the portrait, name and rarity tint are read from its elements.
+Item {
+    id: card
+    property string comp: "Add_hero"
+    property bool chrome: false          // the ornate frame of rarity 6
+    property bool showName: true
+    implicitWidth: 360
+    implicitHeight: 480
+
+    readonly property var portrait: Bridge.el(comp + ".hero_tr")
+    readonly property var nameEl: Bridge.el(comp + ".name_t")
+    readonly property var rarityEl: Bridge.el(comp + ".rarity_i")
+    readonly property color rarityColor: chrome ? "#fff4d0" : (rarityEl.p.color ? rarityEl.p.color : Theme.gold)
+    readonly property bool highlighted: (portrait.p.material || "") !== ""
+
+    // Soft glow of the rarity colour behind the card.
+    Rectangle {
+        anchors.centerIn: frame
+        width: frame.width + 44; height: frame.height + 44
+        radius: 48
+        color: Qt.rgba(card.rarityColor.r, card.rarityColor.g, card.rarityColor.b, 0.35)
+        SequentialAnimation on opacity {
+            loops: Animation.Infinite
+            NumberAnimation { from: 0.55; to: 1; duration: 1100; easing.type: Easing.InOutSine }
+            NumberAnimation { from: 1; to: 0.55; duration: 1100; easing.type: Easing.InOutSine }
+        }
+    }
+    Item {
+        id: frame
+        anchors.fill: parent
+        Rectangle {
+            x: 0; y: 8; width: parent.width; height: parent.height
+            radius: 30
+            color: Theme.shadow
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 30
+            border.color: Theme.outline
+            border.width: 4
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.lighter(card.rarityColor, 1.25) }
+                GradientStop { position: 0.5; color: Qt.darker(card.rarityColor, 1.6) }
+                GradientStop { position: 1; color: "#1d0f52" }
+            }
+        }
+        Image {
+            id: face
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height * 0.06
+            width: parent.width * 0.9; height: width
+            source: Bridge.art(card.portrait.p.sprite || "")
+            sourceSize.width: 512; sourceSize.height: 512
+            fillMode: Image.PreserveAspectFit
+        }
+        // The highlight laid over a new portrait: a cool flash that fades when it is removed.
+        Rectangle {
+            anchors.fill: face
+            radius: width / 2
+            color: "#6f9bff"
+            opacity: card.highlighted ? 0.45 : 0
+            Behavior on opacity { NumberAnimation { duration: 500 } }
+        }
+        Image {
+            anchors.fill: parent
+            source: Bridge.art(card.chrome ? "Frame/rarity_6" : "Frame/card")
+            sourceSize.width: 360; sourceSize.height: 480
+        }
+        Rectangle {
+            visible: card.showName
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: parent.height * 0.05
+            width: parent.width * 0.86; height: 56
+            radius: 28
+            color: "#cc1a0c46"
+            border.color: card.rarityColor
+            border.width: 3
+            GameText {
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, parent.width - 20)
+                text: card.nameEl.p.text || ""
+                font.pixelSize: 28
+            }
+        }
+    }
+}
