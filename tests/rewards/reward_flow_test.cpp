@@ -1,0 +1,158 @@
+// A chest bought with cristals in the whole headless game, over the real file store.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+#include <sstream>
+
+#include "core/save.h"
+#include "game/desktop_platform.h"
+#include "game/game.h"
+#include "rewards/add_reward.h"
+#include "support/world.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using testing::ElementsAre;
+
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    std::string tmpl = (fs::temp_directory_path() / "chestbound_reward_XXXXXX").string();
+    path = mkdtemp(tmpl.data());
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+};
+
+struct App {
+  game::Options options;
+  game::DesktopPlatform desktop;
+  game::Game game;
+
+  App(const fs::path& dir, int seed)
+      : options(make_options(dir, seed)),
+        desktop(options, dir, testing_support::data_dir(), false),
+        game(desktop.platform(), testing_support::data_dir()) {
+    game.load_save();
+    game.start_main_screen();
+    desktop.scheduler().advance(0.1);
+  }
+  ui::Registry& ui() { return game.registry(); }
+  void call(const char* op) { (*ui().find_operation(op))({}); }
+  bool visible(const std::string& name) { return ui().find_element(name)->visible(); }
+  std::vector<int> steps() {
+    std::vector<int> v;
+    for (int i = 0; i < rewards::Add_reward::kSteps; ++i)
+      if (visible("Add_reward.reward_" + std::to_string(i))) v.push_back(i);
+    return v;
+  }
+  void advance(double s) { desktop.scheduler().advance(s); }
+
+ private:
+  static game::Options make_options(const fs::path& dir, int seed) {
+    game::Options o;
+    o.data_dir = dir;
+    o.lang = "English";
+    o.seed = seed;
+    return o;
+  }
+};
+
+json stored(const fs::path& dir) {
+  std::ifstream in(dir / "Save", std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return json::parse(text.str());
+}
+
+TEST(RewardFlow, CristalChestShowsEveryItemAndTheRecordHoldsThem) {
+  for (int seed : {3, 11, 29, 54}) {
+    SCOPED_TRACE(seed);
+    TempDir dir;
+    App app(dir.path, seed);
+    auto& rec = app.game.save().save;
+    auto& ev = app.game.events();
+    rec.cristals_count = 80;
+    ev.open_main_panel_event.publish();  // the chest button sits on the main panel
+
+    // Every grant in order, as "panel amount".
+    std::vector<std::string> grants;
+    int coins = 0, cristals = 0, power = 0, tickets_events = 0;
+    std::vector<int> new_heroes;
+    ev.new_coint_event.subscribe([&](int a) { coins += a; grants.push_back("coins " + std::to_string(a)); });
+    ev.new_cristal_event.subscribe([&](int a) { cristals += a; grants.push_back("cristals " + std::to_string(a)); });
+    ev.add_power_event.subscribe([&](int, int a) { power += a; grants.push_back("power " + std::to_string(a)); });
+    ev.add_ticket_reward_event.subscribe([&] { ++tickets_events; grants.push_back("tickets"); });
+    ev.add_tokenX2_reward_event.subscribe([&] { grants.push_back("token"); });
+    ev.add_hero_event.subscribe([&](int id) { new_heroes.push_back(id); grants.push_back("hero"); });
+
+    app.call("Chest_panel.Open_chest_3");
+    ASSERT_TRUE(app.visible("Panel_Manager.addreward_panel"));
+    EXPECT_EQ(rec.cristals_count, 0);
+    EXPECT_THAT(app.steps(), ElementsAre(2));
+    const auto heroes_before = rec.list_hero.size();
+
+    // Tap through: each accepted tap shows one step and one grant; a second tap at once is dropped.
+    std::vector<int> shown;
+    for (int guard = 0; guard < 20 && !app.visible("Add_reward.reward_11"); ++guard) {
+      app.advance(2.1);
+      const auto before = grants.size();
+      app.call("Add_reward.Show_open_chest");
+      app.advance(0.35);  // the chest's coins come 0.3 s after the tap
+      app.call("Add_reward.Show_open_chest");
+      const auto now = app.steps();
+      ASSERT_EQ(now.size(), 1u);
+      if (now[0] == 11) break;
+      shown.push_back(now[0]);
+      EXPECT_EQ(grants.size(), before + 1) << "panel " << now[0];
+    }
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown[0], 4);  // the chest opens with its coins
+    ASSERT_THAT(app.steps(), ElementsAre(11));
+
+    // The summary shows every amount that was granted.
+    auto line = [&](int i) { return app.ui().find_element("Add_reward.reward_add_" + std::to_string(i))->visible(); };
+    auto line_t = [&](int i) {
+      return app.ui().find_element("Add_reward.reward_add_t_" + std::to_string(i))->get_string("text");
+    };
+    EXPECT_TRUE(line(0));
+    EXPECT_EQ(line_t(0), std::to_string(coins));
+    int summed_power = 0;
+    for (int i = 2; i <= 8; ++i)
+      if (line(i)) summed_power += std::stoi(line_t(i));
+    EXPECT_EQ(summed_power, power);
+    if (cristals > 0) EXPECT_TRUE(line(1) || line(10));
+    EXPECT_EQ(line(12), tickets_events > 0);
+    EXPECT_EQ(line(9), !new_heroes.empty());
+
+    app.advance(0.6);
+    app.call("Add_reward.Show_open_chest");
+    EXPECT_TRUE(app.steps().empty());
+    EXPECT_FALSE(app.visible("Panel_Manager.addreward_panel"));
+
+    // Closing wrote the record: coins, cristals, power and any new hero.
+    const json saved = stored(dir.path);
+    EXPECT_EQ(saved["coint_count"].get<int>(), coins);
+    EXPECT_EQ(saved["cristals_count"].get<int>(), cristals);
+    int saved_power = 0;
+    std::vector<int> ids;
+    for (const auto& h : saved["list_hero"]) {
+      saved_power += h["power"].get<int>();
+      ids.push_back(h["id"].get<int>());
+    }
+    EXPECT_EQ(saved_power, power);
+    EXPECT_EQ(ids.size(), rec.list_hero.size());
+    if (rec.list_hero.size() > heroes_before) EXPECT_THAT(ids, testing::Contains(rec.list_hero.back()->id));
+  }
+}
+
+}  // namespace
