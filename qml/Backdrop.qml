@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Shapes
+import Chestbound
+
+// The deep violet sky behind everything, with slow light beams.
+Item {
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.bgTop }
+            GradientStop { position: 0.55; color: "#26106a" }
+            GradientStop { position: 1; color: Theme.bgBottom }
+        }
+    }
+    Item {
+        id: beams
+        width: 1400; height: 1400
+        x: parent.width / 2 - width / 2
+        y: 360 - height / 2
+        opacity: 0.16
+        RotationAnimator on rotation {
+            from: 0; to: 360; duration: 120000; loops: Animation.Infinite
+        }
+        Repeater {
+            model: 12
+            Shape {
+                anchors.fill: parent
+                rotation: index * 30
+                ShapePath {
+                    strokeWidth: -1
+                    fillGradient: LinearGradient {
+                        x1: 700; y1: 700; x2: 700; y2: 0
+                        GradientStop { position: 0; color: "#ffe9a8" }
+                        GradientStop { position: 1; color: "#00ffe9a8" }
+                    }
+                    startX: 700; startY: 700
+                    PathLine { x: 640; y: 0 }
+                    PathLine { x: 760; y: 0 }
+                    PathLine { x: 700; y: 700 }
+                }
+            }
+        }
+    }
+    Repeater {
+        model: [[60, 180, 5], [470, 120, 4], [420, 420, 3], [90, 560, 4], [500, 700, 5], [40, 860, 3], [270, 60, 3]]
+        Rectangle {
+            x: modelData[0]; y: modelData[1]
+            width: modelData[2] * 2; height: width
+            radius: width / 2
+            color: "#fff3c4"
+            SequentialAnimation on opacity {
+                loops: Animation.Infinite
+                NumberAnimation { from: 0.15; to: 0.9; duration: 1400 + index * 230; easing.type: Easing.InOutSine }
+                NumberAnimation { from: 0.9; to: 0.15; duration: 1400 + index * 230; easing.type: Easing.InOutSine }
+            }
+        }
+    }
+}

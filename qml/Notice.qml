@@ -1,0 +1,34 @@
+import QtQuick
+import Chestbound
+
+// The notice line: one short message near the bottom, for as long as the game shows it.
+Item {
+    id: notice
+    readonly property var info: Bridge.el("Info_text.info_t")
+    readonly property bool shown: info.p.visible === true
+    Item {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 770
+        width: Math.min(parent.width - 40, label.implicitWidth + 60)
+        height: label.implicitHeight + 28
+        opacity: notice.shown ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 160 } }
+        Rectangle {
+            anchors.fill: parent
+            radius: 20
+            color: "#e0140a3a"
+            border.color: Theme.gold
+            border.width: 3
+        }
+        GameText {
+            id: label
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, notice.width - 100)
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: notice.info.p.text || ""
+            font.pixelSize: 22
+        }
+    }
+}

@@ -1,0 +1,30 @@
+pragma Singleton
+import QtQuick
+
+// Colours and sizes of the whole layout, in one place.
+QtObject {
+    readonly property int canvasWidth: 540
+    readonly property int canvasHeight: 960
+
+    readonly property color bgTop: "#3d1f94"
+    readonly property color bgBottom: "#120838"
+    readonly property color cardTop: "#5b3fd0"
+    readonly property color cardBottom: "#33208a"
+    readonly property color cardEdge: "#8f76ff"
+    readonly property color outline: "#1a0c46"
+    readonly property color shadow: "#66000000"
+    readonly property color gold: "#ffc93c"
+    readonly property color goldDeep: "#e88a12"
+    readonly property color orange: "#ff8a1f"
+    readonly property color green: "#43d36b"
+    readonly property color greenDeep: "#1f9a45"
+    readonly property color blue: "#3fa9ff"
+    readonly property color blueDeep: "#2060d8"
+    readonly property color red: "#ff4f6e"
+    readonly property color redDeep: "#c21f45"
+    readonly property color grey: "#8c86a8"
+    readonly property color greyDeep: "#56507a"
+    readonly property color text: "#ffffff"
+    readonly property color textSoft: "#dcd2ff"
+    readonly property int radius: 22
+}

@@ -1,0 +1,73 @@
+import QtQuick
+import Chestbound
+
+// The main panel: counters on top (the navigation's strip), the menu button, the chest area in
+// the middle, the pages around it and the play button at the bottom.
+PanelBase {
+    id: main
+    field: "main_panel"
+
+    RoundButton {
+        x: parent.width - width - 14; y: 12
+        op: "Menu_panel.Open"
+        icon: "ui/Icon_menu"
+    }
+
+    Column {
+        x: 14; y: 96
+        spacing: 10
+        SideButton { op: "Rewards_panel.Open"; icon: "Items/booty"; labelKey: "Page.Road" }
+        SideButton { op: "Pass_panel.Open"; icon: "Items/pass"; labelKey: "Page.Pass" }
+        SideButton {
+            op: "Ads_panel.Open"; icon: "Items/cristal"; labelKey: "Page.Gifts"
+            light: "#ff7ac8"; deep: "#c2318f"
+        }
+    }
+    Column {
+        x: parent.width - 110; y: 96
+        spacing: 10
+        SideButton {
+            op: "Shop_panel.Open"; icon: "Items/coin"; labelKey: "Page.Shop"
+            light: "#4fd0ff"; deep: "#1f7fd8"
+        }
+        SideButton { op: "Rating_panel.Open"; icon: "rank/rank_30"; labelKey: "Page.Rating" }
+        SideButton { op: "Statistics_panel.Open"; icon: "Items/star"; labelKey: "Page.Statistics" }
+    }
+
+    ChestPanel {
+        x: 120; y: 110
+        width: parent.width - 240
+        height: 520
+    }
+
+    Card {
+        id: dock
+        x: 14; y: 700
+        width: parent.width - 28
+        height: 236
+        light: "#4a2fb8"; deep: "#2a1874"
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 22
+            spacing: 16
+            SideButton {
+                op: "Hero_check_index.Open"; icon: "Hero_icon/Icon_hero_2"; labelKey: "Page.Heroes"
+                light: "#ffb347"; deep: "#e0602a"
+            }
+            SideButton {
+                op: "Event_chose_panel.Open"; icon: "Items/ticket"; labelKey: "Page.Modes"
+                light: "#ffb347"; deep: "#e0602a"
+            }
+        }
+        GameButton {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 146
+            width: 330; height: 76
+            op: "Play_panel.Check_start_game"
+            label: Bridge.tr("Page.Play", Bridge.lang)
+            labelSize: 34
+            light: Theme.green; deep: Theme.greenDeep
+            icon: "ui/Icon_play"
+        }
+    }
+}

@@ -1,0 +1,155 @@
+import QtQuick
+import Chestbound
+
+// Name and avatar: a heading, the name field, 63 avatars with the selection frame, and OK.
+PanelBase {
+    id: namePanel
+    field: "name_panel"
+    readonly property var headNew: Bridge.el("Name_panel.text_new_game")
+    readonly property var headNext: Bridge.el("Name_panel.text_next_game")
+    readonly property var input: Bridge.el("Name_panel.inputField")
+    readonly property var frame: Bridge.el("Name_panel.chose")
+    readonly property var okImg: Bridge.el("Name_panel.button_ok")
+    readonly property int columns: 7
+    readonly property int cell: 62
+
+    Card {
+        x: 22; y: 108
+        width: parent.width - 44
+        height: parent.height - 130
+    }
+    Ribbon {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 80
+        width: Math.min(parent.width - 150, Math.max(300, implicitWidth))
+        text: namePanel.headNew.p.visible === true ? (namePanel.headNew.p.text || "")
+                                                    : (namePanel.headNext.p.text || "")
+    }
+
+    // The name field.
+    Rectangle {
+        id: field
+        x: 60; y: 172
+        width: parent.width - 120; height: 64
+        radius: 18
+        color: "#1d0f52"
+        border.color: nameInput.activeFocus ? Theme.gold : "#7a63e0"
+        border.width: 3
+        TextInput {
+            id: nameInput
+            anchors.fill: parent
+            anchors.leftMargin: 20
+            anchors.rightMargin: 20
+            verticalAlignment: TextInput.AlignVCenter
+            horizontalAlignment: TextInput.AlignHCenter
+            color: Theme.text
+            font.family: Bridge.font
+            font.bold: true
+            font.pixelSize: 28
+            maximumLength: 16
+            clip: true
+            selectByMouse: true
+            focus: namePanel.visible
+            text: namePanel.input.p.text || ""
+            onTextEdited: Bridge.edit("Name_panel.inputField", text)
+            onFocusChanged: Bridge.focusInput("Name_panel.inputField", focus && namePanel.visible)
+            Keys.onReturnPressed: Bridge.press("Name_panel.Ok", [])
+            GameText {
+                anchors.centerIn: parent
+                visible: nameInput.text.length === 0
+                text: Bridge.tr("Name.Placeholder", Bridge.lang)
+                color: "#8f82c8"
+                outlined: false
+                font.pixelSize: 26
+            }
+        }
+    }
+    onVisibleChanged: Bridge.focusInput("Name_panel.inputField", visible && nameInput.focus)
+
+    GameText {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 252
+        text: Bridge.tr("Name.Avatar", Bridge.lang)
+        color: Theme.textSoft
+        font.pixelSize: 22
+    }
+
+    // The 63 avatars: 16 box pictures, then the 47 heroes.
+    Rectangle {
+        x: 40; y: 288
+        width: parent.width - 80; height: 540
+        radius: 18
+        color: "#50100630"
+        Flickable {
+            id: grid
+            anchors.fill: parent
+            anchors.margins: 10
+            clip: true
+            contentWidth: width
+            contentHeight: Math.ceil(63 / namePanel.columns) * namePanel.cell
+            boundsBehavior: Flickable.StopAtBounds
+            readonly property real pad: (width - namePanel.columns * namePanel.cell) / 2
+            Repeater {
+                model: 63
+                Item {
+                    readonly property var img: Bridge.el("Name_panel.icon_list_" + index)
+                    x: grid.pad + (index % namePanel.columns) * namePanel.cell
+                    y: Math.floor(index / namePanel.columns) * namePanel.cell
+                    width: namePanel.cell; height: namePanel.cell
+                    Image {
+                        anchors.fill: parent
+                        anchors.margins: 4
+                        source: Bridge.art(parent.img.p.sprite || "")
+                        sourceSize.width: 128; sourceSize.height: 128
+                        asynchronous: true
+                        scale: tap.pressed ? 0.9 : 1
+                    }
+                    MouseArea {
+                        id: tap
+                        anchors.fill: parent
+                        onClicked: Bridge.press("Name_panel.Chose", [index])
+                    }
+                }
+            }
+            // The selection frame, on the chosen avatar's column and row.
+            Rectangle {
+                x: grid.pad + (namePanel.frame.p.x || 0) * namePanel.cell
+                y: (namePanel.frame.p.y || 0) * namePanel.cell
+                width: namePanel.cell; height: namePanel.cell
+                scale: namePanel.frame.p.scale || 1
+                radius: 14
+                color: "transparent"
+                border.color: Theme.gold
+                border.width: 5
+                Behavior on x { NumberAnimation { duration: 120 } }
+                Behavior on y { NumberAnimation { duration: 120 } }
+            }
+        }
+    }
+
+    // Confirm: its look says whether a name has been typed.
+    Item {
+        id: ok
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 846
+        width: 240; height: 82
+        scale: okArea.pressed ? 0.93 : 1
+        Behavior on scale { NumberAnimation { duration: 70 } }
+        Image {
+            anchors.fill: parent
+            source: Bridge.art(namePanel.okImg.p.sprite || "ui/Button_ok_off")
+            sourceSize.width: 240; sourceSize.height: 82
+        }
+        GameText {
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: -3
+            text: Bridge.tr("Name.Ok", Bridge.lang)
+            font.pixelSize: 32
+        }
+        MouseArea {
+            id: okArea
+            anchors.fill: parent
+            onClicked: Bridge.press("Name_panel.Ok", [])
+        }
+    }
+}

@@ -1,0 +1,53 @@
+import QtQuick
+import Chestbound
+
+// A rounded, outlined card with a soft shadow and a glossy top.
+Item {
+    id: card
+    property color light: Theme.cardTop
+    property color deep: Theme.cardBottom
+    property color edge: Theme.cardEdge
+    property int radius: Theme.radius
+    property bool gloss: true
+    default property alias content: inner.data
+
+    Rectangle {
+        x: 0; y: 6; width: parent.width; height: parent.height
+        radius: card.radius
+        color: Theme.shadow
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: card.radius
+        border.color: Theme.outline
+        border.width: 3
+        gradient: Gradient {
+            GradientStop { position: 0; color: card.light }
+            GradientStop { position: 1; color: card.deep }
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 3
+            radius: card.radius - 3
+            color: "transparent"
+            border.color: card.edge
+            border.width: 2
+            opacity: 0.7
+        }
+        Rectangle {
+            visible: card.gloss
+            x: 8; y: 6
+            width: parent.width - 16
+            height: Math.min(parent.height * 0.42, 60)
+            radius: card.radius - 6
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#40ffffff" }
+                GradientStop { position: 1; color: "#00ffffff" }
+            }
+        }
+    }
+    Item {
+        id: inner
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,86 @@
+import QtQuick
+import Chestbound
+
+// A game button: the press goes through the game's button widget (click sound, action 0.1 s
+// later); the pressed look is the layout's own.
+Item {
+    id: button
+    property string op: ""
+    property var args: []
+    property string label: ""
+    property string icon: ""          // a picture resource ("ui/Icon_menu")
+    property color light: Theme.gold
+    property color deep: Theme.goldDeep
+    property color labelColor: Theme.text
+    property int labelSize: 24
+    property int radius: height / 2.6
+    property bool down: mouse.pressed && mouse.containsMouse
+    signal clicked()
+    implicitWidth: 200
+    implicitHeight: 64
+
+    Item {
+        anchors.fill: parent
+        scale: button.down ? 0.93 : 1.0
+        Behavior on scale { NumberAnimation { duration: 70 } }
+
+        Rectangle {
+            x: 0; y: button.down ? 2 : 6
+            width: parent.width; height: parent.height
+            radius: button.radius
+            color: Theme.shadow
+        }
+        Rectangle {
+            id: face
+            anchors.fill: parent
+            radius: button.radius
+            border.color: Theme.outline
+            border.width: 3
+            gradient: Gradient {
+                GradientStop { position: 0; color: button.down ? Qt.darker(button.light, 1.15) : Qt.lighter(button.light, 1.08) }
+                GradientStop { position: 1; color: button.down ? Qt.darker(button.deep, 1.2) : button.deep }
+            }
+            Rectangle {
+                x: 6; y: 4
+                width: parent.width - 12
+                height: parent.height * 0.45
+                radius: button.radius - 4
+                gradient: Gradient {
+                    GradientStop { position: 0; color: "#60ffffff" }
+                    GradientStop { position: 1; color: "#08ffffff" }
+                }
+            }
+        }
+        Row {
+            anchors.centerIn: parent
+            spacing: 8
+            Image {
+                visible: button.icon !== "" && status === Image.Ready
+                source: Bridge.art(button.icon)
+                width: button.label === "" ? button.height * 0.62 : button.height * 0.55
+                height: width
+                sourceSize.width: 128
+                sourceSize.height: 128
+                anchors.verticalCenter: parent.verticalCenter
+                fillMode: Image.PreserveAspectFit
+            }
+            GameText {
+                visible: button.label !== ""
+                text: button.label
+                color: button.labelColor
+                font.pixelSize: button.labelSize
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, button.width - 24 - (button.icon !== "" ? button.height * 0.6 : 0))
+            }
+        }
+    }
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        onClicked: {
+            if (button.op !== "")
+                Bridge.press(button.op, button.args)
+            button.clicked()
+        }
+    }
+}

@@ -1,0 +1,314 @@
+#include "qt/app.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <cstdio>
+#include <iostream>
+
+#include "core/events.h"
+#include "game/desktop_platform.h"
+#include "game/game.h"
+#include "qt/bridge.h"
+#include "qt/qt_audio.h"
+#include "qt/qt_scene_loader.h"
+#include "qt/qt_services.h"
+#include "qt/scheduler_driver.h"
+#include "services/load_data.h"
+#include "qt/script_runner.h"
+#include "qt/stand_ins.h"
+#include "ui/registry.h"
+
+#ifndef CHESTBOUND_SOUNDS_DIR
+#define CHESTBOUND_SOUNDS_DIR ""
+#endif
+
+namespace qtfront {
+namespace {
+
+constexpr const char* kLanguageNames[] = {"English", "Spanish",    "Italian",   "French",   "German",
+                                          "Russian", "Portuguese", "ChineseTr", "ChineseUp"};
+
+bool known_language(const std::string& name) {
+  for (const char* l : kLanguageNames)
+    if (name == l) return true;
+  return false;
+}
+
+std::filesystem::path sounds_dir() {
+  if (const char* env = std::getenv("CHESTBOUND_SOUNDS"); env && *env) return env;
+  return CHESTBOUND_SOUNDS_DIR;
+}
+
+void say_error(const std::string& line) { std::cerr << "chestbound: " << line << std::endl; }
+
+}  // namespace
+
+App::App(QGuiApplication& qapp, game::Options options) : qapp_(qapp), options_(std::move(options)) {
+  since_launch_.start();
+}
+
+App::~App() {
+  // QML goes first: its bindings read elements that the game owns.
+  script_.reset();
+  engine_.reset();
+  driver_.reset();
+  game_.reset();
+}
+
+std::optional<int> App::start(const std::string& argv0) {
+  if (!options_.lang.empty() && !known_language(options_.lang)) {
+    say_error("--lang wants one of English, Spanish, Italian, French, German, Russian, Portuguese, ChineseTr, "
+              "ChineseUp, not '" + options_.lang + "'");
+    return 2;
+  }
+  const auto data_dir = game::resolve_data_dir(options_);
+  std::error_code ec;
+  std::filesystem::create_directories(data_dir, ec);
+  if (ec) {
+    say_error("cannot use the data directory " + data_dir.string() + ": " + ec.message());
+    return 1;
+  }
+  const auto assets = game::resolve_assets_dir(argv0);
+
+  desktop_ = std::make_unique<game::DesktopPlatform>(options_, data_dir, assets, false);
+  auto& d = desktop_->platform();
+  const bool silent = std::getenv("CHESTBOUND_SILENT") != nullptr;
+  audio_ = std::make_unique<QtAudio>(sounds_dir(), d.log, silent);
+  share_ = std::make_unique<ClipboardShareSheet>(d.log);
+  device_ = std::make_unique<QtDevice>(d.log);
+  pf_ = std::make_unique<platform::Platform>(platform::Platform{d.clock, d.scheduler, d.random, d.store, d.log,
+                                                                d.localization, *audio_, d.game_services, d.update,
+                                                                *share_, *device_});
+  bridge_ = std::make_unique<Bridge>(nullptr);
+  Bridge::set_instance(bridge_.get());
+  scene_loader_ = std::make_unique<QtSceneLoader>(*bridge_);
+
+  game_ = std::make_unique<game::Game>(*pf_, assets);
+  if (!game_->ok()) {
+    say_error("cannot start: " + game_->error());
+    return 1;
+  }
+  driver_ = std::make_unique<SchedulerDriver>(d.scheduler);
+
+  BridgeHost host;
+  host.registry = &game_->registry();
+  host.localization = &d.localization;
+  host.log = &d.log;
+  host.art_dir = assets / "art";
+  host.press = [this](const std::string& op, const std::vector<int>& args) { return press(op, args); };
+  host.back_key = [this] { back_key(); };
+  bridge_->set_host(std::move(host));
+  d.localization.language_changed.subscribe([this] { bridge_->language_changed(); });
+  connect(bridge_.get(), &Bridge::problem, this, [](const QString& m) { say_error(m.toStdString()); });
+
+  share_->on_shared = [this](bool copied) {
+    game_->events().info_event.publish(pf_->localization.text(copied ? "Share.Copied" : "Share.Failed"));
+  };
+  device_->on_quit = [this] { finish(0); };
+
+  // The loading screen shows texts before the main screen sets the language: in the device's.
+  d.localization.read_sheets("Localization");
+  d.localization.set_language(known_language(d.localization.device_language()) ? d.localization.device_language()
+                                                                                 : std::string("English"));
+  bridge_->language_changed();
+
+  // The loading screen: it reads the record, signs in and has the main screen's layout made in the
+  // background; when that is ready the main screen's components are made and start-up runs.
+  game_->start_loading_screen(*scene_loader_);
+  if (services::LoadData* load = game_->loading_screen()) {
+    load->on_loaded = [this, started = load->on_loaded] {
+      if (started) started();
+      main_started_ = game_->main_screen_started();
+      if (main_started_) add_stand_ins(game_->registry(), game_->events());
+      bridge_->main_started();
+    };
+  }
+  engine_ = std::make_unique<QQmlApplicationEngine>();
+  engine_->addImportPath(QStringLiteral("qrc:/"));
+  connect(engine_.get(), &QQmlApplicationEngine::objectCreationFailed, this, [this] {
+    say_error("the window's layout could not be loaded");
+    finish(1);
+  });
+  engine_->load(QUrl(QStringLiteral("qrc:/Chestbound/qml/Main.qml")));
+  if (engine_->rootObjects().isEmpty()) {
+    say_error("the window's layout could not be loaded");
+    return 1;
+  }
+  window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
+  if (!window_) {
+    say_error("the layout's root is not a window");
+    return 1;
+  }
+  window_->installEventFilter(this);
+  device_->set_window(window_);
+  connect(window_, &QQuickWindow::frameSwapped, this, &App::on_first_frame, Qt::SingleShotConnection);
+  connect(window_, &QWindow::visibilityChanged, this, [this](QWindow::Visibility v) { on_visibility(v); });
+
+  return std::nullopt;
+}
+
+void App::on_first_frame() {
+  if (first_frame_) return;
+  first_frame_ = true;
+  if (std::getenv("CHESTBOUND_EXIT_ON_FIRST_FRAME")) {
+    // The start-up benchmark: launch to first frame, then leave without touching the record.
+    std::printf("first-frame-ms %.2f\n", static_cast<double>(since_launch_.nsecsElapsed()) / 1e6);
+    std::fflush(stdout);
+    finished_ = true;
+    QTimer::singleShot(0, &qapp_, [this] { qapp_.exit(0); });
+    return;
+  }
+  if (!options_.script.empty()) start_script();
+  if (options_.quit_after >= 0) {
+    QTimer::singleShot(static_cast<int>(options_.quit_after * 1000), this, [this] {
+      if (!options_.screenshot.empty()) {
+        std::string error;
+        if (!screenshot(options_.screenshot.string(), error)) {
+          say_error(error);
+          quit_normally();
+          finish(1);
+          return;
+        }
+      }
+      quit_normally();
+    });
+  } else if (!options_.screenshot.empty()) {
+    say_error("--screenshot is taken when quitting; add --quit-after SECONDS");
+  }
+}
+
+void App::start_script() {
+  ScriptHost h;
+  h.ready = [this] { return main_started_; };
+  h.press = [this](const std::string& op, const std::vector<int>& args) { return press(op, args); };
+  h.has_component = [this](const std::string& c) { return has_component(c); };
+  h.is_input = [this](const std::string& name) {
+    return dynamic_cast<ui::Input*>(game_->registry().find_element(name)) != nullptr;
+  };
+  h.type = [this](const std::string& name, const std::string& text) {
+    const std::string target = name.empty() ? bridge_->focused_input().toStdString() : name;
+    return !target.empty() && bridge_->edit_input(target, text);
+  };
+  h.back = [this] { back_key(); };
+  h.screenshot = [this](const std::string& file, std::string& error) { return screenshot(file, error); };
+  h.quit = [this] { quit_normally(); };
+  h.fail = [this](const std::string& message) {
+    say_error(message);
+    finish(2);
+  };
+  script_ = std::make_unique<ScriptRunner>(QString::fromStdString(options_.script.string()), std::move(h));
+  if (script_->load()) script_->start();
+}
+
+bool App::has_component(const std::string& component) const {
+  const std::string prefix = component + ".";
+  const auto& ops = game_->registry().operations();
+  auto it = ops.lower_bound(prefix);
+  if (it != ops.end() && it->first.compare(0, prefix.size(), prefix) == 0) return true;
+  const auto& els = game_->registry().elements();
+  auto jt = els.lower_bound(prefix);
+  return jt != els.end() && jt->first.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool App::press(const std::string& op, const std::vector<int>& args) {
+  return game_->press(op, args);
+}
+
+void App::back_key() {
+  game_->back_key();
+}
+
+bool App::screenshot(const std::string& file, std::string& error) {
+  if (!window_) {
+    error = "no window to take a picture of";
+    return false;
+  }
+  const QImage img = window_->grabWindow();
+  if (img.isNull() || !img.save(QString::fromStdString(file))) {
+    error = "cannot write the picture " + file;
+    return false;
+  }
+  return true;
+}
+
+void App::on_visibility(int visibility) {
+  const bool hidden = visibility == QWindow::Minimized || visibility == QWindow::Hidden;
+  if (finished_) return;
+  if (hidden && !paused_) {
+    paused_ = true;
+    game_->pause();
+  } else if (!hidden && paused_) {
+    paused_ = false;
+    game_->resume();
+  }
+}
+
+bool App::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      auto* k = static_cast<QKeyEvent*>(event);
+      if ((k->key() == Qt::Key_Escape || k->key() == Qt::Key_Back) && !k->isAutoRepeat()) {
+        back_key();
+        return true;
+      }
+      break;
+    }
+    case QEvent::MouseButtonPress:
+      if (static_cast<QMouseEvent*>(event)->button() == Qt::BackButton) {
+        back_key();
+        return true;
+      }
+      break;
+    case QEvent::Close:
+      // Closing the window is a normal quit: the record is written first.
+      quit_normally();
+      return true;
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void App::quit_normally() {
+  if (finished_) return;
+  game_->quit();
+  finish(0);
+}
+
+void App::finish(int status) {
+  if (finished_ && status == 0) return;
+  finished_ = true;
+  QTimer::singleShot(0, &qapp_, [this, status] { qapp_.exit(status); });
+}
+
+int run(int argc, char** argv) {
+  std::vector<std::string> args(argv, argv + argc);
+  std::string error;
+  auto options = game::parse_command_line(args, error);
+  if (!options) {
+    say_error(error);
+    return 2;
+  }
+  if (options->help) {
+    std::cout << game::usage("chestbound");
+    return 0;
+  }
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+  QGuiApplication qapp(argc, argv);
+  qapp.setApplicationName(QStringLiteral("chestbound"));
+  qapp.setApplicationDisplayName(QStringLiteral("Chestbound"));
+  qapp.setQuitOnLastWindowClosed(false);
+  App app(qapp, *options);
+  if (auto status = app.start(args[0])) return *status;
+  return qapp.exec();
+}
+
+}  // namespace qtfront

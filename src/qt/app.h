@@ -1,0 +1,83 @@
+#pragma once
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/command_line.h"
+
+class QGuiApplication;
+class QQmlApplicationEngine;
+class QQuickWindow;
+
+namespace game {
+class DesktopPlatform;
+class Game;
+}  // namespace game
+namespace platform {
+struct Platform;
+}
+
+namespace qtfront {
+
+class Bridge;
+class QtAudio;
+class ClipboardShareSheet;
+class QtDevice;
+class QtSceneLoader;
+class SchedulerDriver;
+class ScriptRunner;
+
+// The desktop app: the game over the Qt platform, in one portrait window.
+class App : public QObject {
+  Q_OBJECT
+ public:
+  App(QGuiApplication& qapp, game::Options options);
+  ~App() override;
+  // Builds everything and shows the window; returns an exit status when it cannot start.
+  std::optional<int> start(const std::string& argv0);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void on_first_frame();
+  void on_visibility(int visibility);
+  // The player closes the window or the game is told to stop: the hub writes the record.
+  void quit_normally();
+  void finish(int status);
+  bool screenshot(const std::string& file, std::string& error);
+  bool press(const std::string& op, const std::vector<int>& args);
+  void back_key();
+  bool has_component(const std::string& component) const;
+  void start_script();
+
+  QGuiApplication& qapp_;
+  game::Options options_;
+  QElapsedTimer since_launch_;
+  std::unique_ptr<game::DesktopPlatform> desktop_;
+  std::unique_ptr<QtAudio> audio_;
+  std::unique_ptr<ClipboardShareSheet> share_;
+  std::unique_ptr<QtDevice> device_;
+  std::unique_ptr<platform::Platform> pf_;
+  std::unique_ptr<Bridge> bridge_;
+  std::unique_ptr<QtSceneLoader> scene_loader_;
+  std::unique_ptr<game::Game> game_;
+  std::unique_ptr<SchedulerDriver> driver_;
+  std::unique_ptr<QQmlApplicationEngine> engine_;
+  QPointer<QQuickWindow> window_;
+  std::unique_ptr<ScriptRunner> script_;
+  bool first_frame_ = false;
+  bool paused_ = false;
+  bool finished_ = false;
+  bool main_started_ = false;
+};
+
+// The whole program; main() only calls this.
+int run(int argc, char** argv);
+
+}  // namespace qtfront

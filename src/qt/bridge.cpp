@@ -1,0 +1,183 @@
+#include "qt/bridge.h"
+
+#include <QJSEngine>
+#include <QQmlEngine>
+#include <QUrl>
+
+#include "platform/debug_log.h"
+#include "platform/localization.h"
+#include "ui/registry.h"
+
+namespace qtfront {
+namespace {
+
+Bridge* g_instance = nullptr;
+
+QVariant to_variant(const ui::Value& v) {
+  if (auto* b = std::get_if<bool>(&v)) return *b;
+  if (auto* i = std::get_if<int>(&v)) return *i;
+  if (auto* d = std::get_if<double>(&v)) return *d;
+  return QString::fromStdString(std::get<std::string>(v));
+}
+
+}  // namespace
+
+void ElementObject::attach(ui::Element& e) {
+  if (element_) return;
+  element_ = &e;
+  QPointer<ElementObject> self(this);
+  e.listen([self](const ui::Element&) {
+    if (self) self->refresh();
+  });
+  refresh();
+}
+
+void ElementObject::refresh() {
+  QVariantMap m;
+  for (const auto& [key, value] : element_->props()) m.insert(QString::fromStdString(key), to_variant(value));
+  p_ = std::move(m);
+  emit pChanged();
+}
+
+void Bridge::set_instance(Bridge* b) { g_instance = b; }
+Bridge* Bridge::instance() { return g_instance; }
+
+Bridge* Bridge::create(QQmlEngine*, QJSEngine*) {
+  // The app owns the bridge; QML must not delete it.
+  QJSEngine::setObjectOwnership(g_instance, QJSEngine::CppOwnership);
+  return g_instance;
+}
+
+void Bridge::set_host(BridgeHost host) {
+  host_ = std::move(host);
+  language_changed();
+}
+
+QObject* Bridge::el(const QString& name) {
+  auto it = objects_.find(name);
+  if (it != objects_.end()) return *it;
+  auto* o = new ElementObject(name, this);
+  objects_.insert(name, o);
+  if (host_.registry)
+    if (ui::Element* e = host_.registry->find_element(name.toStdString())) o->attach(*e);
+  return o;
+}
+
+void Bridge::attach_new() {
+  if (!host_.registry) return;
+  for (ElementObject* o : std::as_const(objects_))
+    if (!o->exists())
+      if (ui::Element* e = host_.registry->find_element(o->name().toStdString())) o->attach(*e);
+}
+
+std::vector<int> Bridge::ints(const QVariantList& args) {
+  std::vector<int> out;
+  out.reserve(args.size());
+  for (const QVariant& a : args) out.push_back(a.toInt());
+  return out;
+}
+
+void Bridge::warn(const std::string& line) {
+  if (host_.log) host_.log->log(line);
+  emit problem(QString::fromStdString(line));
+}
+
+bool Bridge::run(const std::string& name, const std::vector<int>& args) {
+  const ui::Registry::Operation* op = host_.registry ? host_.registry->find_operation(name) : nullptr;
+  if (!op) return false;
+  (*op)(args);
+  return true;
+}
+
+void Bridge::press(const QString& name, const QVariantList& args) {
+  const std::string n = name.toStdString();
+  const bool done = host_.press ? host_.press(n, ints(args)) : run(n, ints(args));
+  if (!done) warn("UI: no operation " + n);
+}
+
+void Bridge::call(const QString& name, const QVariantList& args) {
+  if (!run(name.toStdString(), ints(args))) warn("UI: no operation " + name.toStdString());
+}
+
+bool Bridge::edit_input(const std::string& name, const std::string& text) {
+  ui::Element* e = host_.registry ? host_.registry->find_element(name) : nullptr;
+  auto* input = dynamic_cast<ui::Input*>(e);
+  if (!input) return false;
+  input->edit(text);
+  return true;
+}
+
+void Bridge::edit(const QString& name, const QString& text) {
+  if (!edit_input(name.toStdString(), text.toStdString())) warn("UI: no input field " + name.toStdString());
+}
+
+QString Bridge::tr(const QString& key, const QVariant&) {
+  if (!host_.localization) return key;
+  return QString::fromStdString(host_.localization->text(key.toStdString()));
+}
+
+QString Bridge::art(const QString& resource) {
+  if (resource.isEmpty() || host_.art_dir.empty()) return {};
+  auto it = art_cache_.find(resource);
+  if (it != art_cache_.end()) return *it;
+  // Resource names come from the game's own tables; still, nothing may climb out of the art folder.
+  QString url;
+  if (!resource.contains(QLatin1String("..")) && !resource.startsWith('/')) {
+    for (const char* ext : {".svg", ".png"}) {
+      const auto path = host_.art_dir / (resource.toStdString() + ext);
+      std::error_code ec;
+      if (std::filesystem::is_regular_file(path, ec)) {
+        url = QUrl::fromLocalFile(QString::fromStdString(path.string())).toString();
+        break;
+      }
+    }
+  }
+  art_cache_.insert(resource, url);
+  return url;
+}
+
+void Bridge::back() {
+  if (host_.back_key) host_.back_key();
+}
+
+void Bridge::focusInput(const QString& name, bool focused) {
+  if (focused)
+    focused_input_ = name;
+  else if (focused_input_ == name)
+    focused_input_.clear();
+}
+
+void Bridge::sceneProgress(double fraction) {
+  fraction = std::clamp(fraction, 0.0, 1.0);
+  if (fraction == scene_fraction_) return;
+  scene_fraction_ = fraction;
+  emit sceneChanged();
+  if (fraction >= 1.0) emit sceneLoaded();
+}
+
+QString Bridge::font() const {
+  if (lang_ == QLatin1String("ChineseTr")) return QStringLiteral("Noto Sans CJK TC");
+  if (lang_ == QLatin1String("ChineseUp")) return QStringLiteral("Noto Sans CJK SC");
+  return QStringLiteral("DejaVu Sans");
+}
+
+void Bridge::language_changed() {
+  // Also when the name stays: the sheets may just have been read.
+  lang_ = host_.localization ? QString::fromStdString(host_.localization->language()) : QString();
+  emit langChanged();
+}
+
+void Bridge::request_main_scene() {
+  if (main_loading_) return;
+  main_loading_ = true;
+  emit sceneChanged();
+}
+
+void Bridge::main_started() {
+  attach_new();
+  if (main_ready_) return;
+  main_ready_ = true;
+  emit sceneChanged();
+}
+
+}  // namespace qtfront

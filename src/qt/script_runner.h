@@ -1,0 +1,64 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qtfront {
+
+// One line of a play script.
+struct ScriptCommand {
+  enum class Kind { press, type, back, wait, screenshot, quit } kind;
+  std::string target;     // press: "Component.Operation"; type: "Component.field" or empty (focus)
+  std::vector<int> args;  // press
+  std::string text;       // type: the text; screenshot: the file
+  double seconds = 0;     // wait
+};
+
+// Reads one line; nullopt for a blank or comment line; on a malformed line, nullopt and `error`.
+std::optional<ScriptCommand> parse_script_line(const std::string& line, std::string& error);
+
+// What the script acts on: the running game and its window.
+struct ScriptHost {
+  std::function<bool()> ready;  // the main screen's operations exist
+  std::function<bool(const std::string& op, const std::vector<int>& args)> press;
+  std::function<bool(const std::string& component)> has_component;
+  std::function<bool(const std::string& name)> is_input;
+  // Types into the named input field, or the focused one when the name is empty; false when none.
+  std::function<bool(const std::string& name, const std::string& text)> type;
+  std::function<void()> back;
+  std::function<bool(const std::string& file, std::string& error)> screenshot;
+  std::function<void()> quit;
+  std::function<void(const std::string& message)> fail;  // stops the game with status 2
+};
+
+// Plays a script one command at a time on the event loop. Commands that act on the game wait
+// until the main screen exists; `wait` lets the game run for that long.
+class ScriptRunner : public QObject {
+  Q_OBJECT
+ public:
+  ScriptRunner(QString file, ScriptHost host, QObject* parent = nullptr);
+  // Reads the file; false (after `fail`) when it cannot be read.
+  bool load();
+  void start();
+
+ private:
+  void step();
+  void next(int ms = 0);
+  void stop_with(const std::string& message);
+
+  QString file_;
+  ScriptHost host_;
+  QStringList lines_;
+  int line_ = 0;  // index of the next line to run
+  int waited_for_ready_ms_ = 0;
+  bool stopped_ = false;
+  QTimer timer_;
+};
+
+}  // namespace qtfront
