@@ -34,7 +34,7 @@ const std::vector<std::vector<double>> kWinRhythms = {
     {0.5, 0.25, 0.25, 0.5, 0.5}, {0.33, 0.33, 0.34, 0.5, 0.5},
 };
 const std::vector<std::vector<double>> kLossRhythms = {
-    {1, 1, 1, 1}, {0.75, 0.25, 1, 1}, {0.5, 0.5, 1, 1, 1}, {1, 0.5, 0.5, 1},
+    {0.5, 0.5, 0.5, 1}, {0.75, 0.25, 0.5, 1}, {0.5, 0.5, 1, 0.5}, {0.5, 0.25, 0.25, 1},
 };
 
 const std::vector<std::function<Voice()>> kWinLeads = {
@@ -46,7 +46,7 @@ const std::vector<std::function<Voice()>> kWinLeads = {
 const std::vector<std::function<Voice()>> kLossLeads = {
     [] { return flute(); },  [] { return epiano(); }, [] { return kalimba(); },
     [] { return whistle(); }, [] { return organ(); }, [] { return pluck(1.0); },
-    [] { return hum_bass(); }, [] { return bell(); }, [] { return marimba(); },
+    [] { return glass(); }, [] { return bell(); }, [] { return marimba(); },
 };
 
 template <class T>
@@ -62,7 +62,7 @@ Clip render_hero(int hero, bool win) {
   static const std::vector<Scale> kLossScales = {kMinor, kDorian, kHarmonicMinor, kPhrygian};
   const Scale scale = win ? at(kWinScales, hero) : at(kLossScales, hero / 3);
   const int root = win ? 60 + (hero * 5) % 12 : 55 + (hero * 7) % 11;
-  const double bpm = win ? 116 + (hero * 17) % 58 : 74 + (hero * 13) % 37;
+  const double bpm = win ? 116 + (hero * 17) % 58 : 86 + (hero * 13) % 37;
   const double beat = 60.0 / bpm;
   Voice lead = win ? at(kWinLeads, hero)() : at(kLossLeads, hero * 4 + 1)();
   if (!win && lead.env.s < 0.2) lead.env.d *= 1.8;  // let plucked losses ring a little
@@ -87,7 +87,7 @@ Clip render_hero(int hero, bool win) {
   }
   // Wins land high (octave, its third or fifth); losses settle on the low tonic.
   const int final_deg = win ? 7 + 2 * rng.pick(3) : 0;
-  const double hold = win ? rng.range(0.55, 0.8) : rng.range(0.6, 0.9);
+  const double hold = win ? rng.range(0.55, 0.8) : rng.range(0.5, 0.75);
   const double tail = 0.45;
   double total = t + hold + tail;
   // Keep every jingle between 1.6 and 2.9 seconds: stretch the hold or squeeze the tempo.
@@ -102,7 +102,7 @@ Clip render_hero(int hero, bool win) {
   total = std::clamp(t + hold_fixed + tail, 1.6, 2.9);
 
   Track tr(total, false);
-  const int lead_root = root + (win ? 12 : 12 * (root < 58));
+  const int lead_root = root + 12;
   for (const auto& s : steps) play(tr, s.at, s.len, degree(lead_root, scale, s.deg), lead, 0.35);
 
   const double end_at = t;
