@@ -34,6 +34,13 @@ constexpr void civil_from_days(std::int64_t z, std::int64_t& y, unsigned& m, uns
 
 constexpr std::int64_t kEpochDay = days_from_civil(1, 1, 1);
 
+// A day past the month's end would silently land in the next month.
+int days_in_month(int y, int m) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  return m == 2 && leap ? 29 : kDays[m - 1];
+}
+
 std::int64_t to_us(double seconds) { return static_cast<std::int64_t>(std::llround(seconds * 1e6)); }
 
 }  // namespace
@@ -74,8 +81,8 @@ std::optional<DateTime> DateTime::parse_iso(std::string_view text) {
   const std::string str(text.substr(0, 40));
   const int n = std::sscanf(str.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%31s", &y, &mo, &d, &h, &mi, &s, tail);
   if (n < 6) return std::nullopt;
-  if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 ||
-      s < 0 || s > 60)
+  if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > days_in_month(y, mo) || h < 0 || h > 23 || mi < 0 ||
+      mi > 59 || s < 0 || s > 60)
     return std::nullopt;
   std::int64_t frac_us = 0;
   if (n == 7) {
