@@ -3,6 +3,7 @@
 
     python3 tools/artgen/artgen.py            # regenerate data/art/
     python3 tools/artgen/artgen.py --sheet    # also render contact sheets (needs the artsheet tool)
+    python3 tools/artgen/artgen.py --check    # only verify that every resource is there and Qt-safe
 """
 
 import json
@@ -82,8 +83,43 @@ def box_icon(hid, d, rarity):
     return doc
 
 
+ALLOWED = {"svg", "defs", "linearGradient", "radialGradient", "stop", "g", "path", "circle", "ellipse", "rect", "polygon"}
+
+
+def check(heroes):
+    """Every resource the game asks for exists and uses only what Qt Svg draws."""
+    import re
+    import xml.etree.ElementTree as ET
+    want = []
+    for h in heroes:
+        want += ["Hero/Hero_%d_%d" % (h["id"], s) for s in range(h["skins"])]
+        want += ["Hero_icon/Icon_hero_%d" % h["id"], "User_badges/Box_icon_hero_%d" % h["id"]]
+    want += ["User_badges/Box_icon_%d" % i for i in range(16)] + ["rank/rank_%d" % i for i in range(1, 36)]
+    want += ["Chest/Chest_%d_%s" % (k, p) for k in range(3) for p in ("body", "lid", "open")]
+    want += ["Fx/" + f for f in ("glow", "sparkle", "ray", "star")] + ["Frame/" + f for f in ("card", "rarity_6", "rarity_glow")]
+    want += ["Items/" + f for f in ("coin", "cristal", "ticket", "token_x2", "multiplier", "power", "pass", "token", "star",
+                                    "star_token", "booty")]
+    bad = []
+    for name in want:
+        path = os.path.join(ART, name + ".svg")
+        try:
+            root = ET.parse(path).getroot()
+        except (OSError, ET.ParseError) as e:
+            bad.append("%s: %s" % (name, e))
+            continue
+        tags = {re.sub(r"^\{.*\}", "", el.tag) for el in root.iter()}
+        if tags - ALLOWED:
+            bad.append("%s: uses %s" % (name, ", ".join(sorted(tags - ALLOWED))))
+    for b in bad:
+        print("artgen check:", b, file=sys.stderr)
+    print("artgen check: %d resources, %d problems" % (len(want), len(bad)))
+    return 1 if bad else 0
+
+
 def main(argv):
     heroes = load_heroes()
+    if "--check" in argv:
+        return check(heroes)
     designs = cast.assign(heroes)
     files = {"portraits": [], "icons": [], "boxes": [], "other": []}
     for h in heroes:

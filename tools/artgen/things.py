@@ -10,9 +10,9 @@ def box_back(doc, col, special=False):
     doc.add(R(20, 20, 216, 216, 30, doc.rad([(0, light(col, 0.55)), (0.6, col), (1, dark(col, 0.25))], 0.5, 0.35, 0.75)))
     for i in range(12):
         a = i * 30
-        p1 = rot((128, -40), (128, 110), a - 6)
-        p2 = rot((128, -40), (128, 110), a + 6)
-        doc.add(P(poly([(128, 110), p1, p2]), "#ffffff", op=0.08))
+        p1 = rot((128, 30), (128, 128), a - 8)
+        p2 = rot((128, 30), (128, 128), a + 8)
+        doc.add(P(poly([(128, 128), p1, p2]), "#ffffff", op=0.08))
 
 
 def box_front(doc, col, special=False):
