@@ -10,11 +10,13 @@ Item {
     readonly property var menuB: Bridge.el("Panel_Manager.menu_b")
 
     ScoreStrip {
+        objectName: "score"
         visible: hud.strip.p.visible === true
         anchors.horizontalCenter: parent.horizontalCenter
         y: 14
     }
     RoundButton {
+        objectName: "back_b"
         visible: hud.backB.p.visible === true
         x: 14; y: 12
         op: "Panel_Manager.Back"
@@ -22,6 +24,7 @@ Item {
         light: Theme.blue; deep: Theme.blueDeep
     }
     RoundButton {
+        objectName: "menu_b"
         visible: hud.menuB.p.visible === true
         x: parent.width - width - 14; y: 12
         op: "Menu_panel.Open"

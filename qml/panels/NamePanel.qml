@@ -21,7 +21,7 @@ PanelBase {
     Ribbon {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 80
-        width: Math.min(parent.width - 150, Math.max(300, implicitWidth))
+        width: parent.width - 80
         text: namePanel.headNew.p.visible === true ? (namePanel.headNew.p.text || "")
                                                     : (namePanel.headNext.p.text || "")
     }

@@ -23,6 +23,8 @@ Item {
             horizontalAlignment: Text.AlignRight
             text: pill.value
             font.pixelSize: 19
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 11
         }
     }
     Image {

@@ -5,6 +5,7 @@ import Chestbound
 Item {
     property string field: ""
     readonly property var panelEl: Bridge.el("Panel_Manager." + field)
+    objectName: field
     anchors.fill: parent
     visible: panelEl.p.visible === true
 }

@@ -33,5 +33,7 @@ Item {
         width: Math.min(implicitWidth, ribbon.width - 30)
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: 30
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 16
     }
 }

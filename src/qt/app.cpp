@@ -1,6 +1,8 @@
 #include "qt/app.h"
 
 #include <QDir>
+#include <QFile>
+#include <QQuickItem>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
@@ -47,6 +49,17 @@ std::filesystem::path sounds_dir() {
   return CHESTBOUND_SOUNDS_DIR;
 }
 
+// What is on screen: the texts of visible text items, and "#name" for visible named items.
+void visible_texts(QQuickItem* item, QStringList& out) {
+  if (!item || !item->isVisible() || item->opacity() <= 0.01) return;
+  if (item->inherits("QQuickText") || item->inherits("QQuickTextInput")) {
+    const QString t = item->property("text").toString();
+    if (!t.isEmpty()) out << t;
+  }
+  if (!item->objectName().isEmpty()) out << QLatin1Char('#') + item->objectName();
+  for (QQuickItem* child : item->childItems()) visible_texts(child, out);
+}
+
 void say_error(const std::string& line) { std::cerr << "chestbound: " << line << std::endl; }
 
 }  // namespace
@@ -64,11 +77,6 @@ App::~App() {
 }
 
 std::optional<int> App::start(const std::string& argv0) {
-  if (!options_.lang.empty() && !known_language(options_.lang)) {
-    say_error("--lang wants one of English, Spanish, Italian, French, German, Russian, Portuguese, ChineseTr, "
-              "ChineseUp, not '" + options_.lang + "'");
-    return 2;
-  }
   const auto data_dir = game::resolve_data_dir(options_);
   std::error_code ec;
   std::filesystem::create_directories(data_dir, ec);
@@ -236,6 +244,17 @@ bool App::screenshot(const std::string& file, std::string& error) {
     error = "cannot write the picture " + file;
     return false;
   }
+  // For the UI tests: beside the picture, the texts it shows, one a line.
+  if (std::getenv("CHESTBOUND_SCENE_TEXTS")) {
+    QFile out(QString::fromStdString(file + ".txt"));
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+      error = "cannot write " + file + ".txt";
+      return false;
+    }
+    QStringList texts;
+    visible_texts(window_->contentItem(), texts);
+    out.write(texts.join('\n').toUtf8());
+  }
   return true;
 }
 
@@ -300,6 +319,11 @@ int run(int argc, char** argv) {
   if (options->help) {
     std::cout << game::usage("chestbound");
     return 0;
+  }
+  if (!options->lang.empty() && !known_language(options->lang)) {
+    say_error("--lang wants one of English, Spanish, Italian, French, German, Russian, Portuguese, ChineseTr, "
+              "ChineseUp, not '" + options->lang + "'");
+    return 2;
   }
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   QGuiApplication qapp(argc, argv);

@@ -1,0 +1,222 @@
+// Drives the real window offscreen with play scripts and checks what it showed and what it stored.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string read_file(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// The text sheet, to know what a key reads in a language. A key without a text shows itself.
+class Sheet {
+ public:
+  Sheet() {
+    std::ifstream in(fs::path(CHESTBOUND_DATA_DIR) / "Localization.tsv");
+    std::string line;
+    std::getline(in, line);
+    header_ = split(line);
+    while (std::getline(in, line)) {
+      auto cells = split(line);
+      if (!cells.empty()) rows_[cells[0]] = cells;
+    }
+  }
+  std::string text(const std::string& key, const std::string& lang) const {
+    auto r = rows_.find(key);
+    for (std::size_t i = 1; r != rows_.end() && i < header_.size() && i < r->second.size(); ++i)
+      if (header_[i] == lang && !r->second[i].empty()) return r->second[i];
+    return key;
+  }
+
+ private:
+  static std::vector<std::string> split(const std::string& line) {
+    std::vector<std::string> out;
+    std::stringstream ss(line);
+    for (std::string c; std::getline(ss, c, '\t');) out.push_back(c);
+    return out;
+  }
+  std::vector<std::string> header_;
+  std::map<std::string, std::vector<std::string>> rows_;
+};
+
+struct Outcome {
+  int status = -1;
+  std::string err;
+};
+
+// One run of the app in a data directory of its own.
+class AppRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("chestbound-ui-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "data");
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::setenv("CHESTBOUND_SILENT", "1", 1);
+    ::setenv("CHESTBOUND_SCENE_TEXTS", "1", 1);
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  }
+  void TearDown() override {
+    if (!HasFailure()) fs::remove_all(dir_);
+  }
+
+  Outcome run(const std::string& script, const std::string& flags = "") {
+    const fs::path s = dir_ / "script.txt";
+    std::ofstream(s) << script;
+    const fs::path err = dir_ / "stderr.txt";
+    const std::string cmd = std::string("'") + CHESTBOUND_APP_BIN + "' --data-dir '" + (dir_ / "data").string() +
+                            "' --script '" + s.string() + "' " + flags + " 2> '" + err.string() + "'";
+    const int rc = std::system(cmd.c_str());
+    Outcome r;
+    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    r.err = read_file(err);
+    return r;
+  }
+  // What the named screenshot showed: its texts and "#name" lines.
+  std::vector<std::string> shown(const std::string& shot) {
+    std::vector<std::string> out;
+    std::stringstream ss(read_file(dir_ / (shot + ".png.txt")));
+    for (std::string l; std::getline(ss, l);) out.push_back(l);
+    EXPECT_TRUE(fs::file_size(dir_ / (shot + ".png")) > 1000) << shot;
+    return out;
+  }
+  bool shows(const std::string& shot, const std::string& what) {
+    for (const auto& l : shown(shot))
+      if (l == what) return true;
+    return false;
+  }
+  nlohmann::json record() { return nlohmann::json::parse(read_file(dir_ / "data" / "Save")); }
+  std::string shot(const std::string& name) { return "screenshot " + (dir_ / (name + ".png")).string() + "\n"; }
+
+  fs::path dir_;
+  Sheet sheet_;
+};
+
+TEST_F(AppRun, FirstRunChoosesLanguageAndNameThenReturnsToMainPanel) {
+  const Outcome first = run(shot("loading") + "wait 1\n" + shot("language") +
+                        "press language_panel.New_Language 8\n"
+                        "wait 0.4\n" + shot("name") +
+                        "press Name_panel.Ok\n"
+                        "wait 0.3\n" + shot("empty") +
+                        "type Mira <b>of the North</b>\n"
+                        "press Name_panel.Chose 20\n"
+                        "wait 0.3\n"
+                        "press Name_panel.Ok\n"
+                        "wait 0.5\n" + shot("main") + "quit\n",
+                        "--lang English");
+  ASSERT_EQ(first.status, 0) << first.err;
+
+  EXPECT_TRUE(shows("loading", sheet_.text("Load.Title", "English")));
+  EXPECT_TRUE(shows("language", "#language_panel"));
+  EXPECT_TRUE(shows("language", sheet_.text("Language.Title", "English")));
+
+  EXPECT_TRUE(shows("name", "#name_panel"));
+  EXPECT_TRUE(shows("name", sheet_.text("Name.Title_new", "ChineseUp")));
+  EXPECT_FALSE(shows("name", "#back_b"));
+  EXPECT_FALSE(shows("name", "#menu_b"));
+  EXPECT_TRUE(shows("empty", sheet_.text("Info.Name", "ChineseUp")));
+  EXPECT_TRUE(shows("empty", "#name_panel"));
+
+  EXPECT_TRUE(shows("main", "#main_panel"));
+  EXPECT_FALSE(shows("main", "#name_panel"));
+  EXPECT_TRUE(shows("main", sheet_.text("Page.Play", "ChineseUp")));
+
+  const auto rec = record();
+  EXPECT_TRUE(rec.at("new_game").get<bool>());
+  EXPECT_EQ(rec.at("language_n").get<int>(), 8);
+  EXPECT_EQ(rec.at("icon_hero_n").get<int>(), 20);
+  // Typed text is kept as typed, markup and all: it is never read as markup.
+  EXPECT_EQ(rec.at("name_hero").get<std::string>(), "Mira <b>of the North</b>");
+
+  for (int again = 0; again < 2; ++again) {
+    const Outcome next = run("wait 1\n" + shot("returning") + "quit\n", "--lang Russian");
+    ASSERT_EQ(next.status, 0) << next.err;
+    EXPECT_TRUE(shows("returning", "#main_panel"));
+    EXPECT_FALSE(shows("returning", "#language_panel"));
+    EXPECT_TRUE(shows("returning", sheet_.text("Page.Play", "ChineseUp")));
+    EXPECT_EQ(record().at("language_n").get<int>(), 8);
+  }
+}
+
+TEST_F(AppRun, BackFollowsThePagesAndQuitsFromTheMainPanelWritingTheRecord) {
+  ASSERT_EQ(run("wait 1\npress language_panel.New_Language 0\nwait 0.3\ntype Ash\npress Name_panel.Ok\nwait 0.4\nquit\n")
+                .status,
+            0);
+  const Outcome r = run("wait 1\n"
+                    "press Statistics_panel.Open\nwait 0.3\n" + shot("stats") +
+                    "press Name_panel.Open\nwait 0.3\n" + shot("rename") +
+                    "back\nwait 0.3\n" + shot("stats_again") +
+                    "back\nwait 0.3\n" + shot("main") +
+                    "press Menu_panel.Open\nwait 0.3\n"
+                    "press Menu_panel.Music\nwait 0.3\n" + shot("menu") +
+                    "back\nwait 1.3\n" + shot("menu_closed") +
+                    "press Shop_panel.Open\nwait 0.3\n" + shot("shop") +
+                    "back\nwait 0.3\n"
+                    "back\nwait 5\n" + shot("too_late"));
+  ASSERT_EQ(r.status, 0) << r.err;
+
+  EXPECT_TRUE(shows("stats", "#statistics_panel"));
+  EXPECT_TRUE(shows("stats", "#back_b"));
+  EXPECT_TRUE(shows("rename", "#name_panel"));
+  EXPECT_TRUE(shows("rename", "#back_b"));  // reached later, the name panel has both buttons
+  EXPECT_TRUE(shows("rename", "#menu_b"));
+  EXPECT_TRUE(shows("rename", sheet_.text("Name.Title_change", "English")));
+  EXPECT_TRUE(shows("stats_again", "#statistics_panel"));
+  EXPECT_TRUE(shows("main", "#main_panel"));
+  EXPECT_FALSE(shows("main", "#statistics_panel"));
+  EXPECT_TRUE(shows("menu", "#menu_panel"));
+  EXPECT_FALSE(shows("menu_closed", "#menu_panel"));
+  EXPECT_TRUE(shows("menu_closed", "#main_panel"));
+  EXPECT_TRUE(shows("shop", "#shop_panel"));
+  EXPECT_TRUE(shows("shop", "#score"));
+  // Back on the main panel ended the game before the long wait was over, and wrote the record.
+  EXPECT_FALSE(fs::exists(dir_ / "too_late.png"));
+  EXPECT_FALSE(record().at("music").get<bool>());
+}
+
+TEST_F(AppRun, ScriptMistakesStopTheGameNamingTheLine) {
+  struct Case {
+    std::string script;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"wait 0.2\njump high\n", "script.txt:2: unknown command 'jump'"},
+      {"wait 0.2\n\npress Nobody.Open\n", "script.txt:3: unknown component 'Nobody'"},
+      {"press Menu_panel.Fly\n", "script.txt:1: unknown operation 'Menu_panel.Fly'"},
+      {"wait soon\n", "script.txt:1: wait wants seconds"},
+      {"type Nobody.field hello\n", "script.txt:1: no input field has the focus"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = run(c.script);
+    EXPECT_EQ(r.status, 2) << c.script;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.script << " gave: " << r.err;
+  }
+}
+
+TEST_F(AppRun, WrongFlagsGetOneLineAndStatusTwo) {
+  for (const std::string flags : {"--fly", "--lang Klingon", "--seed -3", "--quit-after"}) {
+    const Outcome r = run("quit\n", flags);
+    EXPECT_EQ(r.status, 2) << flags;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << flags << ": " << r.err;
+  }
+}
+
+}  // namespace
