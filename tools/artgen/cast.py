@@ -8,14 +8,14 @@ from svg import dark, hue_shift, light, mix
 
 # weapon choices per class number
 CLASS_WEAPONS = {
-    0: ["sword", "axe", "greatsword", "hammer"],
-    1: ["bow", "spear", "bow", "trident"],
-    2: ["staff", "crystal", "wand", "staff"],
-    3: ["daggers", "gun", "daggers", "scythe"],
-    4: ["mace", "hammer", "spear", "mace"],
-    5: ["staff", "wand", "crystal", "staff"],
+    0: ["sword", "hammer", "mace", "sword"],          # Warden
+    1: ["axe", "greatsword", "spear", "trident"],     # Striker
+    2: ["staff", "crystal", "wand", "staff"],         # Arcanist
+    3: ["bow", "bow", "spear", "gun"],                # Ranger
+    4: ["staff", "wand", "mace", "staff"],            # Mender
+    5: ["daggers", "scythe", "daggers", "gun"],       # Trickster
 }
-CLASS_FRONT = {0: None, 1: None, 2: "orb", 3: None, 4: "shield", 5: "book"}
+CLASS_FRONT = {0: "shield", 1: None, 2: "orb", 3: None, 4: "book", 5: None}
 
 
 def D(**kw):
