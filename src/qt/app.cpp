@@ -325,6 +325,12 @@ int run(int argc, char** argv) {
               "ChineseUp, not '" + options->lang + "'");
     return 2;
   }
+  const auto set = [](const char* v) { return std::getenv(v) && *std::getenv(v); };
+  if (!set("QT_QPA_PLATFORM") && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+    say_error("no display to open the window on; run with QT_QPA_PLATFORM=offscreen (with --screenshot or "
+              "--script), or under xvfb-run");
+    return 1;
+  }
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   QGuiApplication qapp(argc, argv);
   qapp.setApplicationName(QStringLiteral("chestbound"));
