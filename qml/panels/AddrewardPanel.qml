@@ -279,25 +279,30 @@ PanelBase {
         anchors.right: parent.right
         anchors.rightMargin: 24
         y: 36
-        width: 170; height: 96
+        width: 210; height: 96
         Card {
             anchors.fill: parent
             light: "#3a2490"; deep: "#1d0f55"
         }
-        Image {
+        // The badge takes the game's tint: red while main items come, yellow for bonus items.
+        Rectangle {
             id: counterIcon
             x: 12
             anchors.verticalCenter: parent.verticalCenter
-            width: 64; height: 64
-            source: Bridge.art("Fx/star")
-            sourceSize.width: 128; sourceSize.height: 128
-            // Tinted by the game: red for main items, yellow for bonus items.
+            width: 64; height: 64; radius: 32
+            color: root.ar("item_coint_i").p.color || Theme.red
+            border.color: Theme.outline
+            border.width: 3
+            Behavior on color { ColorAnimation { duration: 200 } }
             Rectangle {
+                x: 8; y: 5; width: parent.width - 16; height: parent.height * 0.42; radius: height / 2
+                color: "#55ffffff"
+            }
+            Image {
                 anchors.centerIn: parent
-                width: 40; height: 40; radius: 20
-                color: root.ar("item_coint_i").p.color || Theme.red
-                opacity: 0.75
-                z: -1
+                width: 40; height: 40
+                source: Bridge.art("Fx/star")
+                sourceSize.width: 128; sourceSize.height: 128
             }
         }
         GameText {
