@@ -155,4 +155,33 @@ TEST(RewardFlow, CristalChestShowsEveryItemAndTheRecordHoldsThem) {
   }
 }
 
+// Leaving a chest half-shown with the back key must not lose what the player paid for.
+TEST(RewardFlow, BackKeyMidChestCreditsEveryItemAndWritesTheRecord) {
+  TempDir dir;
+  App app(dir.path, 7);
+  auto& rec = app.game.save().save;
+  auto& ev = app.game.events();
+  rec.cristals_count = 80;
+  ev.open_main_panel_event.publish();
+  int coins = 0, power = 0;
+  ev.new_coint_event.subscribe([&](int a) { coins += a; });
+  ev.add_power_event.subscribe([&](int, int a) { power += a; });
+
+  app.call("Chest_panel.Open_chest_3");
+  app.advance(2.1);
+  app.call("Add_reward.Show_open_chest");  // the chest opens; its coins follow 0.3 s later
+  app.game.back_key();
+  app.advance(3);
+
+  EXPECT_FALSE(app.visible("Panel_Manager.addreward_panel"));
+  EXPECT_TRUE(app.visible("Panel_Manager.main_panel"));
+  EXPECT_GT(coins, 0);
+  EXPECT_GT(power, 0);  // a kind 2 chest always has main power items
+  const json saved = stored(dir.path);
+  EXPECT_EQ(saved["coint_count"].get<int>(), coins);
+  int saved_power = 0;
+  for (const auto& h : saved["list_hero"]) saved_power += h["power"].get<int>();
+  EXPECT_EQ(saved_power, power);
+}
+
 }  // namespace
