@@ -1,5 +1,7 @@
 #include "qt/qt_audio.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSoundEffect>
 
 #include <string>
@@ -45,8 +47,21 @@ bool QtAudio::effect_playing(int source) const {
   return busy(effects_[source].get());
 }
 
+bool QtAudio::can_play() {
+  if (silent_) return false;
+  if (!output_checked_) {
+    // Asked once, at the first sound: the device list is slow to come on some systems.
+    output_checked_ = true;
+    if (QMediaDevices::defaultAudioOutput().isNull()) {
+      log_.log("Sound: no audio output; the game plays silent");
+      silent_ = true;
+    }
+  }
+  return !silent_;
+}
+
 void QtAudio::play_effect(int source, int clip) {
-  if (source < 0 || source >= kEffectSources || !enabled_ || silent_) return;
+  if (source < 0 || source >= kEffectSources || !enabled_ || !can_play()) return;
   const QUrl u = url(clip);
   if (u.isEmpty()) return;
   QSoundEffect* fx = player(effects_[source]);
@@ -58,7 +73,7 @@ void QtAudio::play_effect(int source, int clip) {
 bool QtAudio::music_playing() const { return busy(music_.get()); }
 
 void QtAudio::play_music(int clip, bool loop) {
-  if (!enabled_ || silent_) return;
+  if (!enabled_ || !can_play()) return;
   const QUrl u = url(clip);
   if (u.isEmpty()) return;
   QSoundEffect* m = player(music_);

@@ -32,6 +32,7 @@ class QtAudio final : public QObject, public platform::Audio {
   void set_enabled(bool enabled) override;
 
  private:
+  bool can_play();
   QSoundEffect* player(std::unique_ptr<QSoundEffect>& slot);
   QUrl url(int clip) const;
   bool busy(const QSoundEffect* fx) const;
@@ -41,6 +42,7 @@ class QtAudio final : public QObject, public platform::Audio {
   bool silent_;
   bool enabled_ = true;
   bool dir_reported_ = false;
+  bool output_checked_ = false;
   std::vector<QUrl> clips_ = std::vector<QUrl>(kClips);
   std::array<std::unique_ptr<QSoundEffect>, kEffectSources> effects_;
   std::unique_ptr<QSoundEffect> music_;
