@@ -75,14 +75,24 @@ Item {
             sourceSize.width: 128; sourceSize.height: 128
         }
 
-        // The rarity line in the rarity colour, or the open looks of a new look.
-        GameText {
+        // The rarity line in the rarity colour, or the open looks of a new look, on a dark pill
+        // so that every rarity colour reads on every backdrop.
+        Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: card.y + card.height + 18
-            width: Math.min(implicitWidth, root.width)
-            text: root.rarityLine.p.text || ""
-            color: root.rarityLine.p.color ? root.rarityLine.p.color : Theme.text
-            font.pixelSize: 30
+            y: card.y + card.height + 14
+            width: Math.min(root.width, line.implicitWidth + 44); height: 50
+            radius: 25
+            color: "#d91a0c46"
+            border.color: line.color
+            border.width: 3
+            GameText {
+                id: line
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, parent.width - 24)
+                text: root.rarityLine.p.text || ""
+                color: root.rarityLine.p.color ? root.rarityLine.p.color : Theme.text
+                font.pixelSize: 28
+            }
         }
 
         // Sparkles drifting up around the card.

@@ -71,9 +71,12 @@ Item {
     GameText {
         anchors.horizontalCenter: parent.horizontalCenter
         y: box.y + box.height + 14
-        width: Math.min(implicitWidth, parent.width - 30)
+        width: parent.width - 30
+        horizontalAlignment: Text.AlignHCenter
         text: root.nameEl.p.text || ""
         font.pixelSize: 32
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 16
     }
 
     // The power bar with its power icon.

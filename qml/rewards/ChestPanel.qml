@@ -137,9 +137,12 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 10
-                width: Math.min(implicitWidth, parent.width - 16)
+                width: parent.width - 16
+                horizontalAlignment: Text.AlignHCenter
                 text: Bridge.tr("Chest.Name_" + chest.kind, Bridge.lang)
-                font.pixelSize: chest.kind === 0 ? 24 : 18
+                font.pixelSize: chest.kind === 0 ? 26 : 20
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 12
                 color: chest.usable ? Theme.text : Theme.textSoft
             }
             // Stored chests: a round badge with the count.

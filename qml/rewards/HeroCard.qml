@@ -83,9 +83,12 @@ Item {
             border.width: 3
             GameText {
                 anchors.centerIn: parent
-                width: Math.min(implicitWidth, parent.width - 20)
+                width: parent.width - 24
+                horizontalAlignment: Text.AlignHCenter
                 text: card.nameEl.p.text || ""
                 font.pixelSize: 28
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 14
             }
         }
     }
