@@ -64,17 +64,24 @@ void say_error(const std::string& line) { std::cerr << "chestbound: " << line <<
 
 }  // namespace
 
-App::App(QGuiApplication& qapp, game::Options options) : qapp_(qapp), options_(std::move(options)) {
+App::App(QGuiApplication& qapp, game::Options options, AppParts parts)
+    : qapp_(qapp), options_(std::move(options)), parts_(std::move(parts)) {
   since_launch_.start();
+  if (!parts_.exit) parts_.exit = [this](int status) { qapp_.exit(status); };
 }
 
 App::~App() {
+  // Tearing the window down hides it: that is no pause of the game, and writes nothing.
+  finished_ = true;
+  if (window_) window_->disconnect(this);
   // QML goes first: its bindings read elements that the game owns.
   script_.reset();
   engine_.reset();
   driver_.reset();
   game_.reset();
 }
+
+QQuickWindow* App::window() { return window_.data(); }
 
 std::optional<int> App::start(const std::string& argv0) {
   const auto data_dir = game::resolve_data_dir(options_);
@@ -89,11 +96,13 @@ std::optional<int> App::start(const std::string& argv0) {
   desktop_ = std::make_unique<game::DesktopPlatform>(options_, data_dir, assets, false);
   auto& d = desktop_->platform();
   const bool silent = std::getenv("CHESTBOUND_SILENT") != nullptr;
-  audio_ = std::make_unique<QtAudio>(sounds_dir(), d.log, silent);
+  if (!parts_.audio) audio_ = std::make_unique<QtAudio>(sounds_dir(), d.log, silent);
+  platform::Audio& audio = parts_.audio ? *parts_.audio : *audio_;
+  platform::SettingsStore& store = parts_.store ? *parts_.store : d.store;
   share_ = std::make_unique<ClipboardShareSheet>(d.log);
   device_ = std::make_unique<QtDevice>(d.log);
-  pf_ = std::make_unique<platform::Platform>(platform::Platform{d.clock, d.scheduler, d.random, d.store, d.log,
-                                                                d.localization, *audio_, d.game_services, d.update,
+  pf_ = std::make_unique<platform::Platform>(platform::Platform{d.clock, d.scheduler, d.random, store, d.log,
+                                                                d.localization, audio, d.game_services, d.update,
                                                                 *share_, *device_});
   bridge_ = std::make_unique<Bridge>(nullptr);
   Bridge::set_instance(bridge_.get());
@@ -171,7 +180,7 @@ void App::on_first_frame() {
     std::printf("first-frame-ms %.2f\n", static_cast<double>(since_launch_.nsecsElapsed()) / 1e6);
     std::fflush(stdout);
     finished_ = true;
-    QTimer::singleShot(0, &qapp_, [this] { qapp_.exit(0); });
+    QTimer::singleShot(0, this, [this] { parts_.exit(0); });
     return;
   }
   if (!options_.script.empty()) start_script();
@@ -305,7 +314,7 @@ void App::quit_normally() {
 void App::finish(int status) {
   if (finished_ && status == 0) return;
   finished_ = true;
-  QTimer::singleShot(0, &qapp_, [this, status] { qapp_.exit(status); });
+  QTimer::singleShot(0, this, [this, status] { parts_.exit(status); });
 }
 
 int run(int argc, char** argv) {

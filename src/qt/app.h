@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,8 +20,10 @@ class DesktopPlatform;
 class Game;
 }  // namespace game
 namespace platform {
+class Audio;
 struct Platform;
-}
+class SettingsStore;
+}  // namespace platform
 
 namespace qtfront {
 
@@ -32,14 +35,28 @@ class QtSceneLoader;
 class SchedulerDriver;
 class ScriptRunner;
 
+// Pieces a caller may put in place of the desktop's own (the window tests do). Whatever is given
+// must outlive the App.
+struct AppParts {
+  platform::Audio* audio = nullptr;          // else Qt Multimedia
+  platform::SettingsStore* store = nullptr;  // else one file per key in the data directory
+  std::function<void(int status)> exit;      // else the Qt event loop is left with the status
+};
+
 // The desktop app: the game over the Qt platform, in one portrait window.
 class App : public QObject {
   Q_OBJECT
  public:
-  App(QGuiApplication& qapp, game::Options options);
+  App(QGuiApplication& qapp, game::Options options, AppParts parts = {});
   ~App() override;
   // Builds everything and shows the window; returns an exit status when it cannot start.
   std::optional<int> start(const std::string& argv0);
+
+  // For tests and tools around the app; null before start().
+  game::Game* game() { return game_.get(); }
+  QQuickWindow* window();
+  QtDevice* device() { return device_.get(); }
+  bool main_started() const { return main_started_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,6 +75,7 @@ class App : public QObject {
 
   QGuiApplication& qapp_;
   game::Options options_;
+  AppParts parts_;
   QElapsedTimer since_launch_;
   std::unique_ptr<game::DesktopPlatform> desktop_;
   std::unique_ptr<QtAudio> audio_;
