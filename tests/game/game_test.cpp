@@ -13,33 +13,17 @@
 #include "core/save.h"
 #include "game/desktop_platform.h"
 #include "support/event_trace.h"
+#include "support/files.h"
 #include "support/world.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::TempDir;
+using testing_support::read_file;
 using nlohmann::json;
 using ::testing::Each;
 using ::testing::ElementsAre;
-
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "chestbound_game_XXXXXX").string();
-    path = mkdtemp(tmpl.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
-
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 void write_file(const fs::path& p, const std::string& text) {
   std::ofstream out(p, std::ios::binary | std::ios::trunc);
@@ -80,7 +64,7 @@ struct AppRun {
 json stored(const fs::path& dir) { return json::parse(read_file(dir / "Save")); }
 
 TEST(Game, FirstStartWritesTheNewGameRecordOnQuit) {
-  TempDir dir;
+  TempDir dir{"chestbound_game"};
   AppRun run(dir.path);
   ASSERT_TRUE(run.game.ok()) << run.game.error();
   run.start_and_quit();
@@ -112,7 +96,7 @@ TEST(Game, FirstStartWritesTheNewGameRecordOnQuit) {
 }
 
 TEST(Game, StoredDeadlinesReadBackAsTheNewGameSetThem) {
-  TempDir dir;
+  TempDir dir{"chestbound_game"};
   platform::DateTime event, shop, gifts;
   {
     AppRun first(dir.path);
@@ -133,7 +117,7 @@ TEST(Game, StoredDeadlinesReadBackAsTheNewGameSetThem) {
 }
 
 TEST(Game, PlayerWhoNeverConfirmedANameStartsOverOnTheLanguagePanel) {
-  TempDir dir;
+  TempDir dir{"chestbound_game"};
   AppRun(dir.path).start_and_quit();
   json j = stored(dir.path);
   j["cristals_count"] = 75;
@@ -148,7 +132,7 @@ TEST(Game, PlayerWhoNeverConfirmedANameStartsOverOnTheLanguagePanel) {
 }
 
 TEST(Game, ReturningPlayerWithAnOlderRecordHasThePassResetOnce) {
-  TempDir dir;
+  TempDir dir{"chestbound_game"};
   AppRun(dir.path).start_and_quit();
   json j = stored(dir.path);
   j["new_game"] = true;
@@ -189,7 +173,7 @@ TEST(Game, ReturningPlayerWithAnOlderRecordHasThePassResetOnce) {
 }
 
 TEST(Game, DamagedSaveStartsANewGameAndKeepsTheDamagedText) {
-  TempDir dir;
+  TempDir dir{"chestbound_game"};
   const std::string damaged = "{\"new_game\": true, \"coint_count\": 55";  // cut off mid-write
   write_file(dir.path / "Save", damaged);
   AppRun run(dir.path);
@@ -204,7 +188,7 @@ TEST(Game, DamagedSaveStartsANewGameAndKeepsTheDamagedText) {
 }
 
 TEST(Game, QuitBeforeTheRecordWasReadWritesNothing) {
-  TempDir dir;
+  TempDir dir{"chestbound_game"};
   AppRun(dir.path).start_and_quit();
   json j = stored(dir.path);
   j["coint_count"] = 4321;
@@ -218,7 +202,7 @@ TEST(Game, QuitBeforeTheRecordWasReadWritesNothing) {
 }
 
 TEST(Game, PauseBeforeStartUpWritesNothingAndAfterItWritesTheRecord) {
-  TempDir dir;
+  TempDir dir{"chestbound_game"};
   AppRun run(dir.path);
   run.game.load_save();
   run.game.pause();

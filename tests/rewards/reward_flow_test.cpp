@@ -13,25 +13,16 @@
 #include "game/desktop_platform.h"
 #include "game/game.h"
 #include "rewards/add_reward.h"
+#include "support/files.h"
 #include "support/world.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::TempDir;
+using testing_support::read_file;
 using nlohmann::json;
 using testing::ElementsAre;
-
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "chestbound_reward_XXXXXX").string();
-    path = mkdtemp(tmpl.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
 
 struct App {
   game::Options options;
@@ -77,7 +68,7 @@ json stored(const fs::path& dir) {
 TEST(RewardFlow, CristalChestShowsEveryItemAndTheRecordHoldsThem) {
   for (int seed : {3, 11, 29, 54}) {
     SCOPED_TRACE(seed);
-    TempDir dir;
+    TempDir dir{"chestbound_reward"};
     App app(dir.path, seed);
     auto& rec = app.game.save().save;
     auto& ev = app.game.events();
@@ -130,7 +121,9 @@ TEST(RewardFlow, CristalChestShowsEveryItemAndTheRecordHoldsThem) {
     for (int i = 2; i <= 8; ++i)
       if (line(i)) summed_power += std::stoi(line_t(i));
     EXPECT_EQ(summed_power, power);
-    if (cristals > 0) EXPECT_TRUE(line(1) || line(10));
+    if (cristals > 0) {
+      EXPECT_TRUE(line(1) || line(10));
+    }
     EXPECT_EQ(line(12), tickets_events > 0);
     EXPECT_EQ(line(9), !new_heroes.empty());
 
@@ -151,13 +144,15 @@ TEST(RewardFlow, CristalChestShowsEveryItemAndTheRecordHoldsThem) {
     }
     EXPECT_EQ(saved_power, power);
     EXPECT_EQ(ids.size(), rec.list_hero.size());
-    if (rec.list_hero.size() > heroes_before) EXPECT_THAT(ids, testing::Contains(rec.list_hero.back()->id));
+    if (rec.list_hero.size() > heroes_before) {
+      EXPECT_THAT(ids, testing::Contains(rec.list_hero.back()->id));
+    }
   }
 }
 
 // Leaving a chest half-shown with the back key must not lose what the player paid for.
 TEST(RewardFlow, BackKeyMidChestCreditsEveryItemAndWritesTheRecord) {
-  TempDir dir;
+  TempDir dir{"chestbound_reward"};
   App app(dir.path, 7);
   auto& rec = app.game.save().save;
   auto& ev = app.game.events();
