@@ -603,8 +603,12 @@ void Add_reward::End_panel() {
     info_add_hero_t.set_text(ctx_.pf.localization.text(skin_add ? "AddHero.Skin" : "AddHero.Unlock"));
   }
   if (cristal_bonus_add) line(10, cristal_count);
-  if (token_add) line(11, token_count);
-  if (ticket_add) line(12, ticket_count);
+  // Tickets and the doubler may come in more than one bonus roll: the line shows what they all gave.
+  const auto steps_of = [this](int code) {
+    return static_cast<int>(std::count(show_item.begin(), show_item.end(), code));
+  };
+  if (token_add) line(11, token_count * steps_of(6));
+  if (ticket_add) line(12, ticket_count * steps_of(5));
 
   const bool any_bonus = cristal_bonus_add || token_add || ticket_add || !power_bonus_add_list.empty() ||
                          hero_add || skin_add;

@@ -474,6 +474,29 @@ TEST(RewardPanel, SummaryWithoutBonusPlacesTheMainBlockLower) {
   EXPECT_EQ(w.ar.main_mass.get_double("y"), -600);
 }
 
+// Tickets and the doubler are not taken out of the weights when drawn, so they may come twice or
+// three times: the summary line tells the whole of what was credited.
+TEST(RewardPanel, SummaryShowsTheTotalOfRepeatedBonusItems) {
+  struct Case {
+    const char* what;
+    int draw;
+    int code;
+    int line;
+  };
+  // Draws well inside their slot: normalising again moves the totals a little each roll.
+  for (const Case c : {Case{"tickets", 76000, 5, 12}, Case{"token doubler", 78500, 6, 11}}) {
+    SCOPED_TRACE(c.what);
+    RewardWorld w;
+    w.chest(0, {TWO_POWERS_ON_HERO_0, c.draw, c.draw, c.draw});
+    ASSERT_THAT(w.ar.show_item, ElementsAre(0, 1, c.code, c.code, c.code));
+    for (int i = 0; i < 6; ++i) w.tap();
+    ASSERT_THAT(w.shown_steps(), ElementsAre(11));
+    const int credited = c.line == 12 ? w.rec().ticket_count : w.rec().token_x2_count;
+    EXPECT_EQ(credited, c.line == 12 ? 3 * 2 : 3 * 500);
+    EXPECT_EQ(w.ar.reward_add_t[static_cast<std::size_t>(c.line)].text(), std::to_string(credited));
+  }
+}
+
 TEST(RewardPanel, DrawnSkinIsWornDuringItsCardOnly) {
   RewardWorld w;
   w.hero(0).skin_active = 0;
