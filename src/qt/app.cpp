@@ -26,6 +26,7 @@
 #include "services/load_data.h"
 #include "qt/script_runner.h"
 #include "qt/stand_ins.h"
+#include "qt/stop_signals.h"
 #include "ui/registry.h"
 
 #ifndef CHESTBOUND_SOUNDS_DIR
@@ -73,6 +74,7 @@ App::App(QGuiApplication& qapp, game::Options options, AppParts parts)
 App::~App() {
   // Tearing the window down hides it: that is no pause of the game, and writes nothing.
   finished_ = true;
+  stop_.reset();
   if (window_) window_->disconnect(this);
   // QML goes first: its bindings read elements that the game owns.
   script_.reset();
@@ -114,6 +116,8 @@ std::optional<int> App::start(const std::string& argv0) {
     return 1;
   }
   driver_ = std::make_unique<SchedulerDriver>(d.scheduler);
+  // Logout, shutdown or Ctrl+C: quit as the player would, so the progress is written.
+  stop_ = std::make_unique<StopSignals>([this] { quit_normally(); });
 
   BridgeHost host;
   host.registry = &game_->registry();

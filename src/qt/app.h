@@ -34,6 +34,7 @@ class QtDevice;
 class QtSceneLoader;
 class SchedulerDriver;
 class ScriptRunner;
+class StopSignals;
 
 // Pieces a caller may put in place of the desktop's own (the window tests do). Whatever is given
 // must outlive the App.
@@ -89,6 +90,7 @@ class App : public QObject {
   std::unique_ptr<QQmlApplicationEngine> engine_;
   QPointer<QQuickWindow> window_;
   std::unique_ptr<ScriptRunner> script_;
+  std::unique_ptr<StopSignals> stop_;
   bool first_frame_ = false;
   bool paused_ = false;
   bool finished_ = false;

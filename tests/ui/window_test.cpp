@@ -288,6 +288,15 @@ TEST_F(Window, EscOnTheMainPanelWritesTheRecordAndQuits) {
   EXPECT_EQ(store.saves, before + 1);
 }
 
+TEST_F(Window, AStopFromTheSystemIsANormalQuit) {
+  started();
+  const int before = store.saves;
+  ::raise(SIGTERM);
+  ASSERT_TRUE(run_until([&] { return !exits.empty(); }));
+  EXPECT_EQ(exits, std::vector<int>{0});
+  EXPECT_EQ(saves_at_exit, before + 1);
+}
+
 TEST_F(Window, TearingTheAppDownIsNoPause) {
   started();
   app.reset();
