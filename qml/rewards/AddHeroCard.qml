@@ -12,6 +12,8 @@ Item {
     readonly property var rarityLine: Bridge.el("Add_hero.rarity_t")
     readonly property var chromeEl: Bridge.el("Add_hero.chrome")
     readonly property var iconEl: Bridge.el("Add_hero.icon")
+    // Rarity 6: the ornate frame, a prism halo and a shine across the card.
+    readonly property bool special: chromeEl.p.visible === true
 
     // Each time the card comes up it pops in.
     onVisibleChanged: if (visible) pop.restart()
@@ -38,22 +40,51 @@ Item {
             RotationAnimator on rotation { from: 0; to: 360; duration: 14000; loops: Animation.Infinite; running: root.visible }
         }
 
+        // The prism halo of rarity 6: rays in every colour turning the other way.
+        Item {
+            visible: root.special
+            anchors.centerIn: card
+            width: 720; height: 720
+            RotationAnimator on rotation { from: 360; to: 0; duration: 20000; loops: Animation.Infinite; running: root.visible && root.special }
+            Repeater {
+                model: 12
+                Rectangle {
+                    x: parent.width / 2 - width / 2
+                    y: 0
+                    width: 46; height: parent.height / 2
+                    transformOrigin: Item.Bottom
+                    rotation: index * 30
+                    radius: width / 2
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: "#00ffffff" }
+                        GradientStop { position: 0.55; color: Qt.hsla(index / 12, 0.95, 0.65, 0.55) }
+                        GradientStop { position: 1; color: Qt.hsla(index / 12, 1, 0.85, 0.9) }
+                    }
+                }
+            }
+        }
+
         // The caption ribbon: "New hero!" or "New look!".
         Rectangle {
             id: ribbon
+            z: 3
             anchors.horizontalCenter: parent.horizontalCenter
             y: 0
-            width: Math.max(260, caption.implicitWidth + 60); height: 64
+            width: Math.min(root.width, Math.max(260, caption.implicitWidth + 60)); height: 64
             radius: 32
             border.color: Theme.outline
             border.width: 4
             gradient: Gradient {
-                GradientStop { position: 0; color: "#ffe27a" }
-                GradientStop { position: 1; color: Theme.goldDeep }
+                GradientStop { position: 0; color: root.special ? "#ffffff" : "#ffe27a" }
+                GradientStop { position: 0.5; color: root.special ? "#ffc8f4" : "#ffc93c" }
+                GradientStop { position: 1; color: root.special ? "#8a6cff" : Theme.goldDeep }
             }
             GameText {
                 id: caption
                 anchors.centerIn: parent
+                width: Math.min(implicitWidth, parent.width - 30)
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 16
                 text: root.info.p.text || ""
                 font.pixelSize: 34
             }

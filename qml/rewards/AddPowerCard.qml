@@ -69,6 +69,7 @@ Item {
     }
 
     GameText {
+        objectName: "name_t"
         anchors.horizontalCenter: parent.horizontalCenter
         y: box.y + box.height + 14
         width: parent.width - 30

@@ -109,7 +109,7 @@ Item {
                 id: body
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 6
-                width: Math.min(parent.width * 0.86, parent.height - 52)
+                width: Math.min(parent.width * 0.86, parent.height - (chest.kind === 0 ? 52 : 66))
                 height: width
                 source: Bridge.art("Chest/Chest_" + chest.kind + "_body")
                 sourceSize.width: 512; sourceSize.height: 512
@@ -133,15 +133,22 @@ Item {
                     NumberAnimation { to: 0; duration: 70 }
                 }
             }
+            // The name takes up to two lines, so that long names stay whole and readable.
             GameText {
+                id: nameText
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: 10
-                width: parent.width - 16
+                anchors.bottomMargin: 6
+                width: parent.width - 12
+                height: chest.kind === 0 ? 40 : 44
                 horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                lineHeight: 0.9
                 text: Bridge.tr("Chest.Name_" + chest.kind, Bridge.lang)
-                font.pixelSize: chest.kind === 0 ? 26 : 20
-                fontSizeMode: Text.HorizontalFit
+                font.pixelSize: chest.kind === 0 ? 26 : 19
+                fontSizeMode: Text.Fit
                 minimumPixelSize: 12
                 color: chest.usable ? Theme.text : Theme.textSoft
             }

@@ -66,6 +66,30 @@ Item {
             opacity: card.highlighted ? 0.45 : 0
             Behavior on opacity { NumberAnimation { duration: 500 } }
         }
+        // Rarity 6: a band of light sweeps across the portrait now and then.
+        Item {
+            anchors.fill: face
+            clip: true
+            visible: card.chrome
+            Rectangle {
+                id: sweep
+                width: 80; height: parent.height * 1.8
+                y: -parent.height * 0.4
+                rotation: 24
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: "#00ffffff" }
+                    GradientStop { position: 0.5; color: "#b0ffffff" }
+                    GradientStop { position: 1; color: "#00ffffff" }
+                }
+                SequentialAnimation on x {
+                    running: card.visible && card.chrome
+                    loops: Animation.Infinite
+                    NumberAnimation { from: -160; to: face.width + 80; duration: 900; easing.type: Easing.InOutQuad }
+                    PauseAnimation { duration: 1300 }
+                }
+            }
+        }
         Image {
             anchors.fill: parent
             source: Bridge.art(card.chrome ? "Frame/rarity_6" : "Frame/card")
@@ -82,6 +106,7 @@ Item {
             border.color: card.rarityColor
             border.width: 3
             GameText {
+                objectName: "name_t"
                 anchors.centerIn: parent
                 width: parent.width - 24
                 horizontalAlignment: Text.AlignHCenter

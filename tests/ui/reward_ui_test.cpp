@@ -1,0 +1,384 @@
+// Opens chests in the real window offscreen, taps through them and checks what each step showed
+// against the summary and against the record on disk.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+std::string read_file(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::vector<std::string> split(const std::string& text, char sep) {
+  std::vector<std::string> out;
+  std::stringstream ss(text);
+  for (std::string c; std::getline(ss, c, sep);) out.push_back(c);
+  return out;
+}
+
+// The text sheet: what a key reads in a language, and which hero a shown name belongs to.
+class Sheet {
+ public:
+  Sheet() {
+    std::ifstream in(fs::path(CHESTBOUND_DATA_DIR) / "Localization.tsv");
+    std::string line;
+    std::getline(in, line);
+    header_ = split(line, '\t');
+    while (std::getline(in, line)) {
+      auto cells = split(line, '\t');
+      if (!cells.empty()) rows_[cells[0]] = cells;
+    }
+  }
+  std::string text(const std::string& key, const std::string& lang = "English") const {
+    auto r = rows_.find(key);
+    for (std::size_t i = 1; r != rows_.end() && i < header_.size() && i < r->second.size(); ++i)
+      if (header_[i] == lang && !r->second[i].empty()) return r->second[i];
+    return key;
+  }
+  int hero_named(const std::string& name) const {
+    for (int id = 0; id < 47; ++id)
+      if (text("Hero.Name_" + std::to_string(id)) == name) return id;
+    return -1;
+  }
+
+ private:
+  std::vector<std::string> header_;
+  std::map<std::string, std::vector<std::string>> rows_;
+};
+
+// One screenshot's texts: a text line is followed by "#name" when its item is named, a named
+// container comes before the texts inside it.
+struct Shot {
+  std::vector<std::string> lines;
+
+  bool has(const std::string& l) const { return std::find(lines.begin(), lines.end(), l) != lines.end(); }
+  // The text of the named text item.
+  std::string named(const std::string& name) const {
+    for (std::size_t i = 1; i < lines.size(); ++i)
+      if (lines[i] == "#" + name && !lines[i - 1].empty() && lines[i - 1][0] != '#') return lines[i - 1];
+    return {};
+  }
+  // The n-th text after a named container.
+  std::string after(const std::string& name, std::size_t n = 1) const {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i] != "#" + name) continue;
+      for (std::size_t j = i + 1; j < lines.size(); ++j)
+        if (!lines[j].empty() && lines[j][0] != '#' && --n == 0) return lines[j];
+    }
+    return {};
+  }
+  // The step panel on show (0 to 12), or -1 when the reward panel is gone.
+  int step() const {
+    for (int i = 0; i < 13; ++i)
+      if (has("#reward_" + std::to_string(i))) return i;
+    return -1;
+  }
+  std::string key() const {
+    return std::to_string(step()) + "|" + named("amount") + "|" + named("name_t") + "|" + named("item_count_t");
+  }
+  // The amount of a summary line, 0 when the line is not shown.
+  int line(int i) const {
+    const std::string name = "reward_add_" + std::to_string(i);
+    if (!has("#" + name)) return 0;
+    const std::string t = after(name);
+    return std::atoi(t.c_str() + (!t.empty() && t[0] == '+' ? 1 : 0));
+  }
+  // The four balance counters after "#score": cristals, coins, tickets, stars.
+  std::vector<std::string> score() const {
+    auto it = std::find(lines.begin(), lines.end(), "#score");
+    if (it == lines.end() || lines.end() - it < 5) return {};
+    return {it + 1, it + 5};
+  }
+};
+
+int amount(const std::string& shown) {  // "+308" -> 308
+  if (shown.empty()) return -1;
+  return std::atoi(shown.c_str() + (shown[0] == '+' ? 1 : 0));
+}
+
+constexpr int kCoins = 4, kCristals = 5, kTickets = 6, kDoubler = 7, kHero = 3, kPower = 9, kSummary = 11;
+
+// What one chest showed, step after step, and the record left on disk.
+struct Played {
+  std::vector<Shot> steps;  // distinct states in order, from the closed chest to the main panel
+  Shot closed;              // the closed chest, after the second press
+  json record;
+  std::string err;
+};
+
+class RewardWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("chestbound-reward-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::setenv("CHESTBOUND_SILENT", "1", 1);
+    ::setenv("CHESTBOUND_SCENE_TEXTS", "1", 1);
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  }
+  void TearDown() override {
+    if (!HasFailure()) fs::remove_all(dir_);
+  }
+
+  // A player who has chosen a language and a name, with the record changed by `change`.
+  fs::path player(const std::string& name, const std::function<void(json&)>& change) {
+    const fs::path d = dir_ / name;
+    fs::create_directories(d / "data");
+    const int status = launch(d, "wait 1\npress language_panel.New_Language 0\nwait 0.3\ntype Ash\n"
+                                 "press Name_panel.Ok\nwait 0.4\nquit\n", false);
+    EXPECT_EQ(status, 0) << read_file(d / "stderr.txt");
+    json rec = json::parse(read_file(d / "data" / "Save"));
+    change(rec);
+    std::ofstream(d / "data" / "Save") << rec.dump();
+    return d;
+  }
+
+  // Runs the app on a script. With `until_done`, the script's last screenshot "done" marks the
+  // end and the app is then killed, so that what is on disk is what the game wrote by itself.
+  int launch(const fs::path& d, const std::string& script, bool until_done) {
+    std::ofstream(d / "script.txt") << script;
+    const std::string app = CHESTBOUND_APP_BIN;
+    const std::string data = (d / "data").string(), s = (d / "script.txt").string();
+    const std::string err = (d / "stderr.txt").string();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      if (std::freopen(err.c_str(), "w", stderr) == nullptr) ::_exit(127);
+      ::execl(app.c_str(), app.c_str(), "--data-dir", data.c_str(), "--script", s.c_str(), "--seed", "1",
+              static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (::waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      if (until_done && fs::exists(d / "done.png.txt")) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        return 0;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    ADD_FAILURE() << "the app did not finish its script";
+    return -1;
+  }
+
+  static std::string shot(const fs::path& d, const std::string& name) {
+    return "screenshot " + (d / (name + ".png")).string() + "\n";
+  }
+  static Shot read_shot(const fs::path& d, const std::string& name) {
+    EXPECT_GT(fs::exists(d / (name + ".png")) ? fs::file_size(d / (name + ".png")) : 0u, 1000u) << name;
+    return Shot{split(read_file(d / (name + ".png.txt")), '\n')};
+  }
+
+  // Opens the royal chest with two quick presses, then taps `taps` times. Each tap comes with two
+  // more inside the step's block, which the game must ignore; a picture follows each tap.
+  // With `back_after`, the back key is pressed after that many taps instead.
+  Played open_royal_chest(const fs::path& d, int taps, std::optional<int> back_after = std::nullopt) {
+    std::string script = "wait 1\n" + shot(d, "main") +
+                         "press Chest_panel.Open_chest_3\nwait 0.2\npress Chest_panel.Open_chest_3\nwait 1\n" +
+                         shot(d, "closed");
+    for (int i = 0; i < taps; ++i) {
+      if (back_after && i == *back_after) {
+        script += "back\nwait 0.6\n" + shot(d, "tap" + std::to_string(i));
+        break;
+      }
+      script += "press Add_reward.Show_open_chest\nwait 0.15\npress Add_reward.Show_open_chest\nwait 0.15\n"
+                "press Add_reward.Show_open_chest\nwait 0.75\n" +
+                shot(d, "tap" + std::to_string(i));
+    }
+    script += "wait 0.3\n" + shot(d, "done") + "wait 600\n";
+    Played p;
+    EXPECT_EQ(launch(d, script, true), 0);
+    p.err = read_file(d / "stderr.txt");
+    p.closed = read_shot(d, "closed");
+    p.steps.push_back(p.closed);
+    for (int i = 0; i < taps && fs::exists(d / ("tap" + std::to_string(i) + ".png.txt")); ++i) {
+      Shot s = read_shot(d, "tap" + std::to_string(i));
+      if (s.key() != p.steps.back().key()) p.steps.push_back(std::move(s));
+    }
+    p.record = json::parse(read_file(d / "data" / "Save"));
+    return p;
+  }
+
+  // Bonus rolls that give tickets, the doubler or a rarity 2 hero; three heroes to spread power on.
+  static void rich_chest(json& rec, int cristals) {
+    rec["cristals_count"] = cristals;
+    rec["chest_chan\u0441e"] = {0, 0, 0, 30000, 0, 0, 0, 0, 35000, 35000, 0, 0};
+    json first = rec["list_hero"][0];
+    for (int id : {1, 2}) {
+      json h = first;
+      h["id"] = id;
+      h["skin_max"] = 2;
+      rec["list_hero"].push_back(h);
+    }
+  }
+
+  static const json* hero(const json& rec, int id) {
+    for (const auto& h : rec["list_hero"])
+      if (h["id"] == id) return &h;
+    return nullptr;
+  }
+
+  fs::path dir_;
+  Sheet sheet_;
+};
+
+TEST_F(RewardWindow, RoyalChestShowsEveryStepOnceInOrderAndTheRecordHoldsThem) {
+  const fs::path d = player("royal", [](json& r) { rich_chest(r, 80); });
+  const Played p = open_royal_chest(d, 14);
+  EXPECT_EQ(p.err.find("qrc:"), std::string::npos) << p.err;
+
+  // The quick second press spent nothing more and raised no "no cristals" notice.
+  EXPECT_EQ(p.closed.step(), 2);
+  EXPECT_FALSE(p.closed.has(sheet_.text("Info.NoCristal")));
+  EXPECT_FALSE(p.closed.has("#ads_panel"));
+  EXPECT_FALSE(p.closed.has("#count_item"));  // no counter before the chest opens
+
+  // Closed chest, coins, main items, bonus items, summary, then back on the main panel.
+  ASSERT_GE(p.steps.size(), 5u);
+  ASSERT_EQ(p.steps[1].step(), kCoins);
+  EXPECT_EQ(p.steps.back().step(), -1);
+  EXPECT_TRUE(p.steps.back().has("#main_panel"));
+  const auto summary_at = std::find_if(p.steps.begin(), p.steps.end(), [](const Shot& s) { return s.step() == kSummary; });
+  ASSERT_NE(summary_at, p.steps.end());
+  ASSERT_EQ(summary_at + 2, p.steps.end()) << "one tap after the summary closes the panel";
+  const Shot& summary = *summary_at;
+
+  // The counter counts down the steps still to come, main items first, then bonus items.
+  std::vector<const Shot*> main, bonus;
+  for (auto it = p.steps.begin() + 2; it != summary_at; ++it) {
+    const std::string caption = it->named("count_t");
+    if (caption == sheet_.text("AddReward.Item_count")) {
+      EXPECT_TRUE(bonus.empty()) << "a main item after a bonus item";
+      main.push_back(&*it);
+    } else {
+      EXPECT_EQ(caption, sheet_.text("AddReward.Bonus_count"));
+      bonus.push_back(&*it);
+    }
+  }
+  EXPECT_EQ(amount(p.steps[1].named("item_count_t")), static_cast<int>(main.size()));
+  for (std::size_t i = 0; i < main.size(); ++i)
+    EXPECT_EQ(amount(main[i]->named("item_count_t")), static_cast<int>(main.size() - 1 - i));
+  for (std::size_t i = 0; i < bonus.size(); ++i)
+    EXPECT_EQ(amount(bonus[i]->named("item_count_t")), static_cast<int>(bonus.size() - 1 - i));
+
+  // What the steps gave; every step is one item.
+  int cristals = 0, tickets = 0, doubler = 0, new_hero = -1;
+  std::map<int, int> power;
+  std::multiset<int> power_steps;
+  const int coins = amount(p.steps[1].named("amount"));
+  for (const Shot* s : main) EXPECT_TRUE(s->step() == kCristals || s->step() == kPower) << s->key();
+  for (const auto* group : {&main, &bonus}) {
+    for (const Shot* s : *group) {
+      const int a = amount(s->named("amount"));
+      switch (s->step()) {
+        case kCristals: cristals += a; break;
+        case kTickets: tickets += a; break;
+        case kDoubler: doubler += a; break;
+        case kPower:
+          power[sheet_.hero_named(s->named("name_t"))] += a;
+          power_steps.insert(a);
+          break;
+        case kHero: new_hero = sheet_.hero_named(s->named("name_t")); break;
+        default: ADD_FAILURE() << "unexpected step " << s->key();
+      }
+    }
+  }
+  // The draws of seed 1 reach every kind of step this test is about.
+  EXPECT_GT(cristals, 0);
+  EXPECT_FALSE(power.empty());
+  EXPECT_GT(tickets + doubler, 0);
+  ASSERT_GE(new_hero, 11);
+
+  // The summary shows every item.
+  EXPECT_EQ(summary.line(0), coins);
+  EXPECT_EQ(summary.line(1) + summary.line(10), cristals);
+  std::multiset<int> power_lines;
+  for (int i = 2; i <= 8; ++i)
+    if (summary.has("#reward_add_" + std::to_string(i))) power_lines.insert(summary.line(i));
+  EXPECT_EQ(power_lines, power_steps);
+  EXPECT_EQ(summary.line(11), doubler);
+  EXPECT_EQ(summary.line(12), tickets);
+  EXPECT_EQ(summary.after("reward_add_9", 2), sheet_.text("Hero.Name_" + std::to_string(new_hero)));
+
+  // Closing wrote the record (the app was killed after, not quit) and refreshed the counters.
+  const json& rec = p.record;
+  EXPECT_EQ(rec["cristals_count"], cristals);
+  EXPECT_EQ(rec["coint_count"], coins);
+  EXPECT_EQ(rec["ticket_count"], tickets);
+  EXPECT_EQ(rec["token_x2_count"], doubler);
+  for (const auto& [id, gained] : power) {
+    ASSERT_NE(hero(rec, id), nullptr) << id;
+    EXPECT_EQ((*hero(rec, id))["power"], gained) << id;
+  }
+  ASSERT_EQ(rec["list_hero"].size(), 4u);
+  EXPECT_EQ(rec["list_hero"][3]["id"], new_hero);
+  const auto counters = p.steps.back().score();
+  ASSERT_EQ(counters.size(), 4u);
+  EXPECT_EQ(counters[0], std::to_string(cristals));
+  EXPECT_EQ(counters[1], std::to_string(coins));
+  EXPECT_EQ(counters[2], std::to_string(tickets));
+}
+
+TEST_F(RewardWindow, BackKeyMidChestCreditsWhatIsLeftAndWritesTheRecord) {
+  // The same chest twice: tapped through to the end, and left with the back key after two taps.
+  const Played all = open_royal_chest(player("all", [](json& r) { rich_chest(r, 160); }), 14);
+  const fs::path d = player("back", [](json& r) { rich_chest(r, 160); });
+  const Played left = open_royal_chest(d, 3, 2);
+  EXPECT_EQ(left.err.find("qrc:"), std::string::npos) << left.err;
+  ASSERT_EQ(left.steps.size(), 4u);  // closed chest, coins, the first main item, the main panel
+  EXPECT_EQ(left.steps[1].step(), kCoins);
+  EXPECT_EQ(left.steps[3].step(), -1);
+  EXPECT_TRUE(left.steps[3].has("#main_panel"));
+  EXPECT_FALSE(read_shot(d, "done").has("#addreward_panel"));
+
+  // Nothing was lost, nothing was given twice, and only one chest was paid for.
+  for (const char* field : {"cristals_count", "coint_count", "ticket_count", "token_x2_count"})
+    EXPECT_EQ(left.record[field], all.record[field]) << field;
+  int cristals = 0;
+  for (const Shot& s : all.steps)
+    if (s.step() == kCristals) cristals += amount(s.named("amount"));
+  EXPECT_EQ(all.record["cristals_count"], 80 + cristals);
+  ASSERT_EQ(left.record["list_hero"].size(), all.record["list_hero"].size());
+  for (std::size_t i = 0; i < all.record["list_hero"].size(); ++i) {
+    EXPECT_EQ(left.record["list_hero"][i]["id"], all.record["list_hero"][i]["id"]) << i;
+    EXPECT_EQ(left.record["list_hero"][i]["power"], all.record["list_hero"][i]["power"]) << i;
+    EXPECT_EQ(left.record["list_hero"][i]["skin_active"], all.record["list_hero"][i]["skin_active"]) << i;
+  }
+  // The counters on the main panel show the whole chest at once.
+  const auto counters = left.steps[3].score();
+  ASSERT_EQ(counters.size(), 4u);
+  EXPECT_EQ(counters[0], std::to_string(all.record["cristals_count"].get<int>()));
+  EXPECT_EQ(counters[1], std::to_string(all.record["coint_count"].get<int>()));
+}
+
+}  // namespace
