@@ -45,20 +45,11 @@ void Scheduler::start_routine(Owner owner, std::string name, Routine routine) {
 }
 
 void Scheduler::resume(Entry entry) {
-  const auto saved_running = running_;
-  const bool saved_stopped = running_stopped_;
-  const Owner saved_owner = running_owner_;
-  std::string saved_name = std::move(running_name_);
-  running_ = entry.handle;
-  running_stopped_ = false;
-  running_owner_ = entry.owner;
-  running_name_ = entry.name;
+  running_.push_back({entry.owner, entry.name});
+  const std::size_t frame = running_.size() - 1;  // by index: nested starts may grow the vector
   entry.handle.resume();
-  const bool stopped = running_stopped_;
-  running_ = saved_running;
-  running_stopped_ = saved_stopped;
-  running_owner_ = saved_owner;
-  running_name_ = std::move(saved_name);
+  const bool stopped = running_[frame].stopped;
+  running_.pop_back();
 
   auto& promise = entry.handle.promise();
   if (promise.error) {
@@ -76,11 +67,14 @@ void Scheduler::resume(Entry entry) {
 
 void Scheduler::stop_routine(Owner owner, std::string_view name) {
   erase_if_matching([&](const Entry& e) { return e.kind == Kind::routine && e.owner == owner && e.name == name; });
-  // The instance that is running now (if it is one of these) ends when it next suspends.
-  if (running_ && running_owner_ == owner && running_name_ == name) running_stopped_ = true;
+  // Instances running now (the current one, or one that started it) end when they next suspend.
+  for (Running& r : running_)
+    if (r.owner == owner && r.name == name) r.stopped = true;
 }
 
 bool Scheduler::routine_running(Owner owner, std::string_view name) const {
+  for (const Running& r : running_)
+    if (!r.stopped && r.owner == owner && r.name == name) return true;
   for (const auto& [key, e] : queue_)
     if (e.kind == Kind::routine && e.owner == owner && e.name == name) return true;
   return false;

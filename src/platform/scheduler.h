@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -113,11 +114,14 @@ class Scheduler {
   std::map<Key, Entry> queue_;
   std::uint64_t seq_ = 0;
   double now_ = 0;
-  // The routine being resumed now, so that it can stop itself.
-  Routine::Handle running_{};
-  bool running_stopped_ = false;
-  Owner running_owner_ = nullptr;
-  std::string running_name_;
+  // The routines being resumed now, innermost last: a routine started from inside another runs
+  // nested in it. Any of them can be stopped while it runs, and each still counts as running.
+  struct Running {
+    Owner owner;
+    std::string name;
+    bool stopped = false;
+  };
+  std::vector<Running> running_;
 };
 
 }  // namespace platform

@@ -74,6 +74,55 @@ TEST(Scheduler, ARoutineCanStopItself) {
   EXPECT_FALSE(s.routine_running(&t, "self"));
 }
 
+// A routine started from inside another runs nested in it; a stop made there must still reach
+// the outer one, and a routine asking about its own name while it runs must see itself.
+struct Nested {
+  Scheduler& s;
+  std::vector<std::string>& log;
+  Routine IOuter() {
+    log.push_back("outer");
+    s.start_routine(this, "IInner", IInner());
+    co_await Wait{1.0};
+    log.push_back("outer again");
+  }
+  Routine IInner() {
+    s.stop_routine(this, "IOuter");
+    log.push_back("inner");
+    co_await Wait{1.0};
+    log.push_back("inner again");
+  }
+  Routine ITimer() {
+    for (;;) {
+      ++steps;
+      // A restart guard: does not start a second copy of the running routine.
+      if (!s.routine_running(this, "ITimer")) s.start_routine(this, "ITimer", ITimer());
+      co_await Wait{1.0};
+    }
+  }
+  int steps = 0;
+};
+
+TEST(Scheduler, StopFromANestedRoutineReachesTheRoutineThatStartedIt) {
+  Scheduler s;
+  std::vector<std::string> log;
+  Nested n{s, log};
+  s.start_routine(&n, "IOuter", n.IOuter());
+  EXPECT_FALSE(s.routine_running(&n, "IOuter"));
+  s.advance(5);
+  EXPECT_EQ(log, (std::vector<std::string>{"outer", "inner", "inner again"}));
+}
+
+TEST(Scheduler, ARunningRoutineCountsAsRunning) {
+  Scheduler s;
+  std::vector<std::string> log;
+  Nested n{s, log};
+  s.start_routine(&n, "ITimer", n.ITimer());
+  s.advance(3.5);
+  EXPECT_EQ(n.steps, 4);  // one copy: at 0, 1, 2 and 3 seconds
+  s.stop_routine(&n, "ITimer");
+  EXPECT_FALSE(s.routine_running(&n, "ITimer"));
+}
+
 TEST(Scheduler, FixedStepRunsEveryTwentiethOfASecondUntilStopped) {
   Scheduler s;
   int steps = 0;
