@@ -3,6 +3,15 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtQml/QQmlExtensionPlugin>
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +29,13 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "core/events.h"
+#include "core/save.h"
+#include "game/game.h"
+#include "qt/app.h"
+
+Q_IMPORT_QML_PLUGIN(ChestboundPlugin)
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -143,6 +159,17 @@ class RewardWindow : public ::testing::Test {
     ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
   }
   void TearDown() override {
+    // CHESTBOUND_KEEP_SHOTS=DIR keeps the pictures of the run, to look at them.
+    if (const char* keep = std::getenv("CHESTBOUND_KEEP_SHOTS"); keep && *keep && fs::exists(dir_)) {
+      for (const auto& e : fs::recursive_directory_iterator(dir_)) {
+        if (e.path().extension() != ".png") continue;
+        const fs::path to = fs::path(keep) / (dir_.filename().string() + "-" + e.path().parent_path().filename().string() +
+                                              "-" + e.path().filename().string());
+        std::error_code ec;
+        fs::create_directories(to.parent_path(), ec);
+        fs::copy_file(e.path(), to, fs::copy_options::overwrite_existing, ec);
+      }
+    }
     if (!HasFailure()) fs::remove_all(dir_);
   }
 
@@ -379,6 +406,126 @@ TEST_F(RewardWindow, BackKeyMidChestCreditsWhatIsLeftAndWritesTheRecord) {
   ASSERT_EQ(counters.size(), 4u);
   EXPECT_EQ(counters[0], std::to_string(all.record["cristals_count"].get<int>()));
   EXPECT_EQ(counters[1], std::to_string(all.record["coint_count"].get<int>()));
+}
+
+// ---- the same window in this process, for rewards that no button of the app asks for yet ----
+
+bool run_until(const std::function<bool()>& done, int limit_ms = 20000) {
+  if (done()) return true;
+  QEventLoop loop;
+  QTimer poll, limit;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (done()) loop.quit();
+  });
+  QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+  poll.start(5);
+  limit.start(limit_ms);
+  loop.exec();
+  return done();
+}
+void pause_for(int ms) {
+  bool over = false;
+  QTimer::singleShot(ms, [&] { over = true; });
+  run_until([&] { return over; });
+}
+
+void texts_of(QQuickItem* item, std::vector<std::string>& out) {
+  if (!item || !item->isVisible() || item->opacity() <= 0.01) return;
+  if (item->inherits("QQuickText")) {
+    const QString t = item->property("text").toString();
+    if (!t.isEmpty()) out.push_back(t.toStdString());
+  }
+  if (!item->objectName().isEmpty()) out.push_back("#" + item->objectName().toStdString());
+  for (QQuickItem* child : item->childItems()) texts_of(child, out);
+}
+
+class RewardInProcess : public RewardWindow {
+ protected:
+  static QGuiApplication& qt() {
+    static int argc = 1;
+    static char name[] = "reward_ui_test";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* app = [] {
+      auto* a = new QGuiApplication(argc, argv);
+      a->setQuitOnLastWindowClosed(false);
+      return a;
+    }();
+    return *app;
+  }
+  void start(const fs::path& d) {
+    game::Options o;
+    o.data_dir = d / "data";
+    o.seed = 1;
+    qtfront::AppParts parts;
+    parts.exit = [](int) {};
+    app_ = std::make_unique<qtfront::App>(qt(), o, parts);
+    ASSERT_FALSE(app_->start("reward_ui_test").has_value());
+    ASSERT_TRUE(run_until([&] { return app_->main_started(); }));
+    pause_for(1200);  // the panels are built in the background
+  }
+  void TearDown() override {
+    app_.reset();
+    RewardWindow::TearDown();
+  }
+  core::Events& ev() { return app_->game()->events(); }
+  Shot look(const fs::path& d, const std::string& name) {
+    pause_for(50);
+    const QImage img = app_->window()->grabWindow();
+    EXPECT_TRUE(img.save(QString::fromStdString((d / (name + ".png")).string()))) << name;
+    Shot s;
+    texts_of(app_->window()->contentItem(), s.lines);
+    return s;
+  }
+  void back_key() {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(app_->window(), &press);
+  }
+  std::unique_ptr<qtfront::App> app_;
+};
+
+TEST_F(RewardInProcess, PowerChoiceWaitsForAHeroThroughTheBackKeyThenCreditsThePick) {
+  const fs::path d = player("power", [](json& r) { rich_chest(r, 0); });
+  start(d);
+  ev().addReward_event.publish({"power", 12, 0});
+  pause_for(700);
+  const Shot choice = look(d, "choice");
+  EXPECT_EQ(choice.step(), 10);
+  EXPECT_EQ(choice.named("amount"), "+12");
+  for (int id : {0, 1, 2}) EXPECT_TRUE(choice.has("#hero_" + std::to_string(id))) << id;
+  EXPECT_FALSE(choice.has("#hero_3"));
+
+  // The back key cannot leave the choice, and taps beside the heroes do nothing.
+  back_key();
+  app_->game()->press("Add_reward.Show_open_chest", {});
+  pause_for(400);
+  EXPECT_EQ(look(d, "choice_after_back").step(), 10);
+  EXPECT_EQ(app_->game()->save().save.list_hero[1]->power, 0);
+
+  ASSERT_TRUE(app_->game()->press("Add_reward.Chose_hero_add_power", {1}));
+  pause_for(2600);
+  const Shot gain = look(d, "gain");
+  EXPECT_EQ(gain.step(), kPower);
+  EXPECT_EQ(gain.named("amount"), "+12");
+  EXPECT_EQ(gain.named("name_t"), sheet_.text("Hero.Name_1"));
+  back_key();
+  pause_for(400);
+  EXPECT_TRUE(look(d, "after").has("#main_panel"));
+  // Leaving wrote the record.
+  const json rec = json::parse(read_file(d / "data" / "Save"));
+  EXPECT_EQ(rec["list_hero"][1]["power"], 12);
+}
+
+TEST_F(RewardInProcess, PassCardShowsAndATapCloses) {
+  const fs::path d = player("pass", [](json& r) { r["buy_pass"] = true; });
+  start(d);
+  ev().addReward_event.publish({"pass", 0, 0});
+  pause_for(800);
+  const Shot pass = look(d, "pass");
+  EXPECT_EQ(pass.step(), 12);
+  EXPECT_TRUE(pass.has(sheet_.text("AddReward.Pass")));
+  app_->game()->press("Add_reward.Show_open_chest", {});
+  pause_for(400);
+  EXPECT_TRUE(look(d, "after").has("#main_panel"));
 }
 
 }  // namespace
