@@ -43,7 +43,13 @@ void Element::set(std::string_view name, Value value) {
     props_.emplace(std::string(name), std::move(value));
   }
   ++revision_;
-  for (auto& l : listeners_) l(*this);
+  // A listener may add listeners (the front end attaches as layouts appear): those hear the next
+  // change, and each call runs on a copy, as the list may move while it runs.
+  const std::size_t n = listeners_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Listener l = listeners_[i];
+    l(*this);
+  }
 }
 
 }  // namespace ui
