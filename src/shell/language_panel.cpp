@@ -67,10 +67,14 @@ void language_panel::bind(ui::Registry& ui) {
 Settings_panel::Settings_panel(core::Context& ctx) {
   auto& loc = ctx.pf.localization;
   loc.read_sheets("Localization");
-  // The device language reaches us already overridden by the app's --lang, so any of our nine
-  // languages is taken as it stands; anything else falls back to English.
-  const std::string device = loc.device_language();
-  loc.set_language(language_index(device) >= 0 ? device : std::string(kLanguages[0]));
+  loc.set_language(starting_language(loc.device_language()));
+}
+
+std::string starting_language(std::string_view device) {
+  // The player picks any of the nine on the language panel; until then only these two follow the
+  // device (the app's --lang stands for the device language).
+  if (device == "Russian" || device == "German") return std::string(device);
+  return std::string(kLanguages[0]);
 }
 
 }  // namespace shell

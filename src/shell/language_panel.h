@@ -13,6 +13,8 @@ inline constexpr std::array<std::string_view, 9> kLanguages = {
     "English", "Spanish", "Italian", "French", "German", "Russian", "Portuguese", "ChineseTr", "ChineseUp"};
 // Index of a language name, or -1.
 int language_index(std::string_view name);
+// The language the game starts in on a device of that language: Russian, German, else English.
+std::string starting_language(std::string_view device);
 
 // The language chooser: nine buttons, the chosen one marked.
 class language_panel {

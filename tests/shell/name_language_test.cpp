@@ -104,9 +104,8 @@ TEST(ShellFirstRun, DeviceLanguageHoldsUntilALanguageIsChosen) {
 
 TEST(SettingsPanel, StartingLanguageFromTheDevice) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"Russian", "Russian"}, {"German", "German"}, {"English", "English"},
-      {"ChineseUp", "ChineseUp"},  // as --lang gives it
-      {"Klingon", "English"},      {"", "English"}};
+      {"Russian", "Russian"}, {"German", "German"},   {"English", "English"}, {"Spanish", "English"},
+      {"ChineseUp", "English"}, {"Klingon", "English"}, {"", "English"}};
   for (const auto& [device, expected] : cases) {
     testing_support::TestWorld w;
     w.localization.set_device_language(device);
