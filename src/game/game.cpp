@@ -100,7 +100,10 @@ void Game::start_main_screen() {
 void Game::pause() { hub_->App_pause(); }
 void Game::resume() { hub_->App_resume(); }
 void Game::quit() {
-  if (loaded_) hub_->App_quit();
+  if (!loaded_) return;
+  // Leaving in the middle of a chest credits what the player has paid for, as the back key does.
+  if (main_ && main_->panel_manager.open_panel == shell::panel::addreward) main_->add_reward.Finish();
+  hub_->App_quit();
 }
 
 void Game::start_loading_screen(platform::SceneLoader& loader) {

@@ -179,4 +179,23 @@ TEST(RewardFlow, BackKeyMidChestCreditsEveryItemAndWritesTheRecord) {
   EXPECT_EQ(saved_power, power);
 }
 
+TEST(RewardFlow, QuitMidChestCreditsEveryItemBeforeWritingTheRecord) {
+  TempDir dir{"chestbound_reward"};
+  int coins = 0;
+  {
+    App app(dir.path, 7);
+    auto& ev = app.game.events();
+    app.game.save().save.cristals_count = 80;
+    ev.open_main_panel_event.publish();
+    ev.new_coint_event.subscribe([&](int a) { coins += a; });
+    app.call("Chest_panel.Open_chest_3");
+    app.advance(2.1);
+    app.call("Add_reward.Show_open_chest");
+    app.game.quit();
+  }
+  const json saved = stored(dir.path);
+  EXPECT_GT(coins, 0);
+  EXPECT_EQ(saved["coint_count"].get<int>(), coins);
+}
+
 }  // namespace
