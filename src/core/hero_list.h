@@ -15,6 +15,9 @@ std::optional<Hero_excel_list> load_catalogue(const std::filesystem::path& file,
 class Hero_list {
  public:
   explicit Hero_list(Hero_excel_list catalogue);
+  // hero_List refers to this object's own catalogue: a copy would refer to the original's.
+  Hero_list(const Hero_list&) = delete;
+  Hero_list& operator=(const Hero_list&) = delete;
 
   Hero_excel_list hero_Excel_List;   // the catalogue
   const Hero_excel_list& hero_List;  // the same catalogue, as every component reads it

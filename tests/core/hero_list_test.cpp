@@ -1,6 +1,8 @@
 #include "core/hero_list.h"
 
 #include <gtest/gtest.h>
+
+#include <type_traits>
 #include <unistd.h>
 
 #include <algorithm>
@@ -118,6 +120,9 @@ TEST(Hero_list, CatalogueListIsInIdOrder) {
   core::Hero_list heroes(real_catalogue());
   ASSERT_EQ(heroes.count(), 47);
   for (int i = 0; i < 47; ++i) EXPECT_EQ(heroes.list_hero[static_cast<std::size_t>(i)]->id, i);
+  EXPECT_EQ(&heroes.hero_List, &heroes.hero_Excel_List);
+  // A copy's hero_List would point into the original, which may die first.
+  static_assert(!std::is_copy_constructible_v<core::Hero_list>);
 }
 
 TEST(HeroCatalogue, BadFilesAreRefusedWithAReason) {
