@@ -18,6 +18,7 @@
 #include "core/events.h"
 #include "game/desktop_platform.h"
 #include "game/game.h"
+#include "shell/language_panel.h"
 #include "qt/bridge.h"
 #include "qt/qt_audio.h"
 #include "qt/qt_scene_loader.h"
@@ -135,10 +136,10 @@ std::optional<int> App::start(const std::string& argv0) {
   };
   device_->on_quit = [this] { finish(0); };
 
-  // The loading screen shows texts before the main screen sets the language: in the device's.
+  // The loading screen shows texts before the main screen sets the language: in the one the main
+  // screen starts with.
   d.localization.read_sheets("Localization");
-  d.localization.set_language(known_language(d.localization.device_language()) ? d.localization.device_language()
-                                                                                 : std::string("English"));
+  d.localization.set_language(shell::starting_language(d.localization.device_language()));
   bridge_->language_changed();
 
   // The loading screen: it reads the record, signs in and has the main screen's layout made in the
