@@ -236,7 +236,7 @@ TEST(EventManager, ActiveEventFromLevelUpsIsThrottledForThreeSeconds) {
 
 TEST(EventManager, ShortOfCristalsNoticeLeadsToTheAdvertisementGifts) {
   Hub w;
-  ASSERT_TRUE(w.localization.read_sheets("l10n/hub"));
+  ASSERT_TRUE(w.localization.read_sheets("Localization"));
   w.localization.set_language("German");
   w.ev.info_event.publish(w.localization.text("Info.NoCristal"));
   EXPECT_THAT(w.trace.take(), ElementsAre("open_main_panel", "anima normal", "open_ads_panel"));

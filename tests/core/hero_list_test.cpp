@@ -63,7 +63,7 @@ TEST(HeroCatalogue, DataAgreesWithTheRestOfTheGame) {
 }
 
 TEST(HeroCatalogue, EveryHeroHasItsTextsInEveryLanguage) {
-  std::ifstream in(data_dir() / "l10n" / "heroes.tsv");
+  std::ifstream in(data_dir() / "Localization.tsv");
   ASSERT_TRUE(in);
   std::map<std::string, std::vector<std::string>> sheet;
   std::string line;
@@ -86,9 +86,10 @@ TEST(HeroCatalogue, EveryHeroHasItsTextsInEveryLanguage) {
     for (int s = 0; s < h.skins; ++s) wanted.insert("Hero.SkinName_" + id + "_" + std::to_string(s));
   }
   for (const char* r : {"0", "0_1", "0_2", "1", "2", "3", "4", "5", "6"}) wanted.insert(std::string("Hero.Rarity_") + r);
-  std::set<std::string> have;
-  for (const auto& [k, v] : sheet) have.insert(k);
-  EXPECT_EQ(have, wanted);  // nothing missing, and no look named that no hero has
+  for (const auto& key : wanted) EXPECT_TRUE(sheet.count(key)) << "no text: " << key;
+  // No look is named that no hero has.
+  for (const auto& [key, cells] : sheet)
+    if (key.starts_with("Hero.SkinName_")) EXPECT_TRUE(wanted.count(key)) << "stray look: " << key;
 }
 
 TEST(Hero_list, NewHeroStartsFromItsRow) {

@@ -87,7 +87,7 @@ class SheetCoverage : public ::testing::Test {
   void SetUp() override {
     root_ = testing_support::data_dir().parent_path();
     ASSERT_TRUE(fs::exists(root_ / "data" / "Localization.tsv"))
-        << "data/Localization.tsv is missing: merge the fragments of data/l10n/ into it";
+        << "data/Localization.tsv is missing";
     ASSERT_TRUE(sheet_.read_sheets("Localization"));
   }
   std::vector<std::string> missing_languages(const std::string& key) const {
