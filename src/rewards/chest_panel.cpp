@@ -10,6 +10,9 @@ Chest_panel::Chest_panel(core::Context& ctx) : ctx_(ctx) {
   bind(ctx.ui);
 }
 
+// The scheduler outlives the panel: the press guard's reset must not run on a panel that is gone.
+Chest_panel::~Chest_panel() { ctx_.pf.scheduler.cancel_invoke(this, "Normal_click"); }
+
 void Chest_panel::Check_chest() {
   auto& rec = ctx_.save.save;
   for (int i = 0; i < 1000 && rec.tokens_count >= kTokensPerChest; ++i) {

@@ -13,6 +13,7 @@ class Chest_panel {
   static constexpr int kTokensPerChest = 100;
 
   explicit Chest_panel(core::Context& ctx);
+  ~Chest_panel();
   Chest_panel(const Chest_panel&) = delete;
   Chest_panel& operator=(const Chest_panel&) = delete;
 

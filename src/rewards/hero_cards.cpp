@@ -17,6 +17,9 @@ Add_hero::Add_hero(core::Context& ctx) : Hero_info_panel(ctx) {
   bind(ctx.ui);
 }
 
+// The scheduler outlives the card: its pending highlight must not run on a card that is gone.
+Add_hero::~Add_hero() { ctx_.pf.scheduler.cancel_invoke(this, "Normal_mat"); }
+
 int Add_hero::Count_rarity(int rarity) const {
   int n = 0;
   for (const auto& hero : ctx_.save.save.list_hero) n += hero->rarity == rarity;
@@ -88,6 +91,8 @@ Hero_add_power::Hero_add_power(core::Context& ctx) : Hero_info_panel(ctx) {
   ctx.ev.add_power_event.subscribe([this](int n, int a) { Show(n, a); });
   bind(ctx.ui);
 }
+
+Hero_add_power::~Hero_add_power() { ctx_.pf.scheduler.stop_routine(this, "IAdd_power"); }
 
 void Hero_add_power::Show(int n, int a) {
   // Power goes only to a hero the player owns; the place-0 fallback of Check_order would credit

@@ -15,6 +15,7 @@ class Add_hero : public heroes::Hero_info_panel {
   static constexpr double kHighlightSeconds = 1.5;
 
   explicit Add_hero(core::Context& ctx);
+  ~Add_hero() override;
 
   ui::Panel chrome{false};
   ui::Image icon;
@@ -45,6 +46,7 @@ class Hero_add_power : public heroes::Hero_info_panel {
   static constexpr const char* kStepPanel = "Add_reward.reward_9";
 
   explicit Hero_add_power(core::Context& ctx);
+  ~Hero_add_power() override;
 
   // The reward panel's power gain step; when it is hidden the ticks stop. Found in the registry
   // under kStepPanel when not set; a card without one ticks to the end.

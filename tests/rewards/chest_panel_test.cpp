@@ -124,4 +124,17 @@ TEST(ChestPanel, ButtonsAndMetersAreListedForTheFrontEnd) {
   EXPECT_EQ(w.panel.count_chest_2.text(), "2");
 }
 
+TEST(ChestPanel, APanelThatGoesAwayLeavesNoPressGuardScheduled) {
+  testing_support::TestWorld w;
+  const void* owner = nullptr;
+  {
+    rewards::Chest_panel panel{w.ctx};
+    owner = &panel;
+    panel.Open_chest_1();
+    ASSERT_TRUE(w.pf.scheduler.is_invoking(owner, "Normal_click"));
+  }
+  EXPECT_FALSE(w.pf.scheduler.is_invoking(owner, "Normal_click"));
+  w.advance(2.0);
+}
+
 }  // namespace

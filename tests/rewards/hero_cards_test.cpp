@@ -162,4 +162,30 @@ TEST(PowerGainCard, PowerForAHeroNotOwnedGoesToNobodyElse) {
   EXPECT_TRUE(w.sounds.empty());
 }
 
+// The scheduler belongs to the platform and outlives the game's components: a card that goes away
+// must take its pending highlight and its ticks with it, or they would run on freed memory.
+TEST(CardLifetime, ACardThatGoesAwayLeavesNothingScheduled) {
+  Cards w;
+  w.own(0);
+  w.own(12);
+  const void* new_hero = nullptr;
+  const void* power_gain = nullptr;
+  {
+    rewards::Add_hero card{w.ctx};
+    new_hero = &card;
+    card.Show(12);
+    ASSERT_TRUE(w.pf.scheduler.is_invoking(new_hero, "Normal_mat"));
+  }
+  {
+    rewards::Hero_add_power card{w.ctx};
+    power_gain = &card;
+    card.Show(0, 10);
+    ASSERT_TRUE(w.pf.scheduler.routine_running(power_gain, "IAdd_power"));
+  }
+  EXPECT_FALSE(w.pf.scheduler.is_invoking(new_hero, "Normal_mat"));
+  EXPECT_FALSE(w.pf.scheduler.routine_running(power_gain, "IAdd_power"));
+  w.advance(3.0);
+  EXPECT_TRUE(w.sounds.empty());
+}
+
 }  // namespace
