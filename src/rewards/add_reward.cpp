@@ -196,6 +196,9 @@ void Add_reward::Add_power_chest(bool bonus) {
 
 void Add_reward::Check_Chest_chance() {
   auto& w = ctx_.save.save.chest_chanсe;
+  // A negative weight (a damaged record) is no chance at all; left in, it would push the totals past
+  // the top draw and a bonus roll could start again for ever.
+  for (int& v : w) v = std::max(v, 0);
   std::int64_t sum = 0;
   for (int v : w) sum += v;
   // A record without weights (or a damaged one) would divide by zero: start again from the base.

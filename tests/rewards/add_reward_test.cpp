@@ -123,6 +123,25 @@ TEST(RewardWeights, BundlesAdjustOneSlotAtATime) {
   EXPECT_LT(base_after[10], 10000);
 }
 
+// A negative weight (a damaged record) would push the cristal slot's total past the top draw: with
+// the cristals already taken, every bonus draw would start again, for ever.
+TEST(RewardWeights, NegativeWeightsCountAsNone) {
+  RewardWorld w;
+  w.rec().chest_chanсe = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100000, -5000};
+  w.ar.Check_Chest_chance();
+  EXPECT_EQ(w.rec().chest_chanсe[10], 100000);
+  EXPECT_EQ(w.rec().chest_chanсe[11], 0);
+
+  // Cristals as a main item, then power; the top bonus draw still reaches the power slot, and the
+  // later rolls (left to chance) end too.
+  w.rec().chest_chanсe = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100000, -5000};
+  w.chest(0, {20, 10, 4, 50, 5, 0, 100000, 6, 0});
+  ASSERT_GE(w.ar.show_item.size(), 3u);
+  EXPECT_THAT(std::vector<int>(w.ar.show_item.begin(), w.ar.show_item.begin() + 3), ElementsAre(0, 2, 1));
+  EXPECT_GE(w.ar.power_add_list[0], 11);
+  EXPECT_TRUE(std::all_of(w.rec().chest_chanсe.begin(), w.rec().chest_chanсe.end(), [](int x) { return x >= 0; }));
+}
+
 // ---- the chest roll ----
 
 struct SlotCase {
