@@ -13,47 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "support/files.h"
+#include "support/text_sheet.h"
+
 namespace fs = std::filesystem;
+using testing_support::read_file;
+using testing_support::Sheet;
 
 namespace {
-
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-// The text sheet, to know what a key reads in a language. A key without a text shows itself.
-class Sheet {
- public:
-  Sheet() {
-    std::ifstream in(fs::path(CHESTBOUND_DATA_DIR) / "Localization.tsv");
-    std::string line;
-    std::getline(in, line);
-    header_ = split(line);
-    while (std::getline(in, line)) {
-      auto cells = split(line);
-      if (!cells.empty()) rows_[cells[0]] = cells;
-    }
-  }
-  std::string text(const std::string& key, const std::string& lang) const {
-    auto r = rows_.find(key);
-    for (std::size_t i = 1; r != rows_.end() && i < header_.size() && i < r->second.size(); ++i)
-      if (header_[i] == lang && !r->second[i].empty()) return r->second[i];
-    return key;
-  }
-
- private:
-  static std::vector<std::string> split(const std::string& line) {
-    std::vector<std::string> out;
-    std::stringstream ss(line);
-    for (std::string c; std::getline(ss, c, '\t');) out.push_back(c);
-    return out;
-  }
-  std::vector<std::string> header_;
-  std::map<std::string, std::vector<std::string>> rows_;
-};
 
 struct Outcome {
   int status = -1;

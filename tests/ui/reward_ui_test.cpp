@@ -34,57 +34,21 @@
 #include "core/save.h"
 #include "game/game.h"
 #include "qt/app.h"
+#include "support/files.h"
+#include "support/qt_loop.h"
+#include "support/text_sheet.h"
 
 Q_IMPORT_QML_PLUGIN(ChestboundPlugin)
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
+using testing_support::read_file;
+using testing_support::run_until;
+using testing_support::Sheet;
+using testing_support::split;
+
 namespace {
-
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-std::vector<std::string> split(const std::string& text, char sep) {
-  std::vector<std::string> out;
-  std::stringstream ss(text);
-  for (std::string c; std::getline(ss, c, sep);) out.push_back(c);
-  return out;
-}
-
-// The text sheet: what a key reads in a language, and which hero a shown name belongs to.
-class Sheet {
- public:
-  Sheet() {
-    std::ifstream in(fs::path(CHESTBOUND_DATA_DIR) / "Localization.tsv");
-    std::string line;
-    std::getline(in, line);
-    header_ = split(line, '\t');
-    while (std::getline(in, line)) {
-      auto cells = split(line, '\t');
-      if (!cells.empty()) rows_[cells[0]] = cells;
-    }
-  }
-  std::string text(const std::string& key, const std::string& lang = "English") const {
-    auto r = rows_.find(key);
-    for (std::size_t i = 1; r != rows_.end() && i < header_.size() && i < r->second.size(); ++i)
-      if (header_[i] == lang && !r->second[i].empty()) return r->second[i];
-    return key;
-  }
-  int hero_named(const std::string& name) const {
-    for (int id = 0; id < 47; ++id)
-      if (text("Hero.Name_" + std::to_string(id)) == name) return id;
-    return -1;
-  }
-
- private:
-  std::vector<std::string> header_;
-  std::map<std::string, std::vector<std::string>> rows_;
-};
 
 // One screenshot's texts: a text line is followed by "#name" when its item is named, a named
 // container comes before the texts inside it.
@@ -410,19 +374,6 @@ TEST_F(RewardWindow, BackKeyMidChestCreditsWhatIsLeftAndWritesTheRecord) {
 
 // ---- the same window in this process, for rewards that no button of the app asks for yet ----
 
-bool run_until(const std::function<bool()>& done, int limit_ms = 20000) {
-  if (done()) return true;
-  QEventLoop loop;
-  QTimer poll, limit;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (done()) loop.quit();
-  });
-  QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-  poll.start(5);
-  limit.start(limit_ms);
-  loop.exec();
-  return done();
-}
 void pause_for(int ms) {
   bool over = false;
   QTimer::singleShot(ms, [&] { over = true; });

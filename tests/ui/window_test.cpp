@@ -40,12 +40,14 @@
 #include "qt/app.h"
 #include "qt/qt_services.h"
 #include "qt/scheduler_driver.h"
+#include "support/qt_loop.h"
 #include "ui/elements.h"
 #include "ui/registry.h"
 
 Q_IMPORT_QML_PLUGIN(ChestboundPlugin)
 
 namespace fs = std::filesystem;
+using testing_support::run_until;
 
 namespace {
 
@@ -95,21 +97,6 @@ class QtEnvironment : public ::testing::Environment {
 };
 QString QtEnvironment::bus_address;
 const auto* const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-// Runs the event loop until `done` or a generous limit (a hang fails the test, not a slow machine).
-bool run_until(const std::function<bool()>& done, int limit_ms = 20000) {
-  if (done()) return true;
-  QEventLoop loop;
-  QTimer poll, limit;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (done()) loop.quit();
-  });
-  QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-  poll.start(1);
-  limit.start(limit_ms);
-  loop.exec();
-  return done();
-}
 
 // Lets whatever is already due run (a back key is handled on the scheduler's next turn).
 void settle(int ms = 60) {
