@@ -42,6 +42,8 @@ TsvLocalization::TsvLocalization(std::filesystem::path dir, DebugLog& log, std::
     : dir_(std::move(dir)), log_(log), device_language_(std::move(device_language)) {}
 
 bool TsvLocalization::read_sheets(std::string_view name) {
+  // Several components ask for the same sheets at start-up; they are read once.
+  if (!read_.empty() && read_ == name) return true;
   const auto path = dir_ / (std::string(name) + ".tsv");
   std::ifstream in(path);
   if (!in) {
@@ -65,6 +67,7 @@ bool TsvLocalization::read_sheets(std::string_view name) {
     texts.resize(languages_.size());
     rows_[std::move(key)] = std::move(texts);
   }
+  read_ = std::string(name);
   return true;
 }
 

@@ -51,6 +51,7 @@ class TsvLocalization final : public Localization {
   std::vector<std::string> languages_;
   std::map<std::string, std::vector<std::string>, std::less<>> rows_;
   std::set<std::string, std::less<>> reported_;
+  std::string read_;  // name of the sheets read, once they were read whole
 };
 
 }  // namespace platform
