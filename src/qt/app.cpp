@@ -46,8 +46,11 @@ bool known_language(const std::string& name) {
   return false;
 }
 
-std::filesystem::path sounds_dir() {
+// An installed game has its clips beside its data; a build tree has them where the generator wrote them.
+std::filesystem::path sounds_dir(const std::filesystem::path& assets) {
   if (const char* env = std::getenv("CHESTBOUND_SOUNDS"); env && *env) return env;
+  std::error_code ec;
+  if (std::filesystem::is_directory(assets / "Music", ec)) return assets / "Music";
   return CHESTBOUND_SOUNDS_DIR;
 }
 
@@ -99,7 +102,7 @@ std::optional<int> App::start(const std::string& argv0) {
   desktop_ = std::make_unique<game::DesktopPlatform>(options_, data_dir, assets, false);
   auto& d = desktop_->platform();
   const bool silent = std::getenv("CHESTBOUND_SILENT") != nullptr;
-  if (!parts_.audio) audio_ = std::make_unique<QtAudio>(sounds_dir(), d.log, silent);
+  if (!parts_.audio) audio_ = std::make_unique<QtAudio>(sounds_dir(assets), d.log, silent);
   platform::Audio& audio = parts_.audio ? *parts_.audio : *audio_;
   platform::SettingsStore& store = parts_.store ? *parts_.store : d.store;
   share_ = std::make_unique<ClipboardShareSheet>(d.log);
