@@ -2,8 +2,11 @@
 
 #include "core/hero_list.h"
 #include "core/save.h"
+#include "platform/clips.h"
 
 namespace core {
+
+namespace clip = platform::clip;
 
 Event_manager::Event_manager(Context& ctx) : ctx_(ctx) {
   Events& ev = ctx.ev;
@@ -61,8 +64,12 @@ void Event_manager::feedback(const char* word, int sound) {
 // Rewards
 
 void Event_manager::Add_Reward(const std::string& type, int count, int skin) {
-  if (no_click) return;
+  // The record's state as well as the timer: after a stall the timer may have run out while the
+  // first reward is still pending or on screen.
+  if (no_click || !ctx_.save.Takes_reward()) return;
   no_click = true;
+  ctx_.save.reward_recent = true;
+  ctx_.save.reward_pending = true;
   ctx_.pf.scheduler.invoke(this, "Normal_click", 1.0, [this] { Normal_click(); });
   ctx_.ev.active_event.publish();
   type_reward = type;
@@ -100,6 +107,7 @@ void Event_manager::Open_add_reward() {
 }
 
 void Event_manager::Close_add_reward() {
+  ctx_.save.reward_pending = false;
   ctx_.ev.back_event.publish();
   ctx_.ev.new_score_event.publish();
   ctx_.ev.new_token_event.publish();
@@ -107,18 +115,18 @@ void Event_manager::Close_add_reward() {
   ctx_.ev.save_event.publish();
 }
 
-void Event_manager::End_addReward() { feedback("sun", 6); }
-void Event_manager::Open_chest() { feedback("chest", 5); }
-void Event_manager::Add_ticket_reward() { feedback("ticket", 9); }
-void Event_manager::Add_tokenX2_reward() { feedback("tokenX2", 7); }
-void Event_manager::Add_multi_reward() { feedback("multi", 11); }
-void Event_manager::Add_hero(int) { feedback(nullptr, 10); }
-void Event_manager::Add_cristal(int) { feedback("cristal", 8); }
-void Event_manager::Add_coint(int) { feedback("coint", 6); }
-void Event_manager::Add_power(int, int) { feedback("power", 7); }
+void Event_manager::End_addReward() { feedback("sun", clip::Coins); }
+void Event_manager::Open_chest() { feedback("chest", clip::Chest_open); }
+void Event_manager::Add_ticket_reward() { feedback("ticket", clip::Tickets); }
+void Event_manager::Add_tokenX2_reward() { feedback("tokenX2", clip::Power); }
+void Event_manager::Add_multi_reward() { feedback("multi", clip::Multiplier); }
+void Event_manager::Add_hero(int) { feedback(nullptr, clip::Hero); }
+void Event_manager::Add_cristal(int) { feedback("cristal", clip::Cristals); }
+void Event_manager::Add_coint(int) { feedback("coint", clip::Coins); }
+void Event_manager::Add_power(int, int) { feedback("power", clip::Power); }
 
 void Event_manager::Add_pass() {
-  feedback("pass", 13);
+  feedback("pass", clip::Pass_bought);
   ctx_.ev.active_event.publish();
 }
 
@@ -134,7 +142,7 @@ void Event_manager::Start_game() {
 void Event_manager::Open_game_panel() {
   No_Block_ads();
   ctx_.ev.open_play_panel_event.publish();
-  ctx_.ev.sound_event.publish(1);
+  ctx_.ev.sound_event.publish(clip::Match_open);
 }
 
 void Event_manager::Result_Play(bool) {
@@ -143,13 +151,13 @@ void Event_manager::Result_Play(bool) {
 }
 
 void Event_manager::End_full_game(int) {
-  feedback("sun", 4);
+  feedback("sun", clip::Play_end);
   ctx_.ev.new_reward_event.publish();
 }
 
 void Event_manager::Close_game_panel() {
   ctx_.ev.open_main_panel_event.publish();
-  ctx_.ev.sound_event.publish(17);
+  ctx_.ev.sound_event.publish(clip::Match_close);
   ctx_.ev.save_event.publish();
 }
 
@@ -161,12 +169,12 @@ void Event_manager::Open_main_panel() { ctx_.ev.open_main_panel_event.publish();
 
 void Event_manager::Buy_lv_pass() {
   ctx_.ev.new_score_event.publish();
-  ctx_.ev.sound_event.publish(15);
+  ctx_.ev.sound_event.publish(clip::Pass_level);
 }
 
 void Event_manager::Chose_hero() {
   ctx_.ev.open_main_panel_event.publish();
-  ctx_.ev.sound_event.publish(16);
+  ctx_.ev.sound_event.publish(clip::Hero_chosen);
 }
 
 void Event_manager::Open_full_info_hero(int id) {
@@ -178,13 +186,13 @@ void Event_manager::Open_full_info_hero(int id) {
 void Event_manager::Lv_up() {
   No_Block_ads();
   ctx_.ev.new_score_event.publish();
-  ctx_.ev.sound_event.publish(12);
+  ctx_.ev.sound_event.publish(clip::Level_up);
   Throttled_active();
 }
 
 void Event_manager::Add_token_event() {
   ctx_.ev.new_token_event.publish();
-  ctx_.ev.sound_event.publish(28);
+  ctx_.ev.sound_event.publish(clip::Tokens);
   Throttled_active();
 }
 
@@ -195,7 +203,10 @@ void Event_manager::Throttled_active() {
   ctx_.pf.scheduler.invoke(this, "Active_no_block", 3.0, [this] { Active_no_block(); });
 }
 
-void Event_manager::Normal_click() { no_click = false; }
+void Event_manager::Normal_click() {
+  no_click = false;
+  ctx_.save.reward_recent = false;
+}
 void Event_manager::Active_no_block() { active_block = false; }
 
 // Notices and advertisements

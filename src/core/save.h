@@ -19,6 +19,16 @@ class Save {
   bool ads = false;                 // a full-screen advertisement is on screen
   bool start_game = false;          // start-up has finished
 
+  // The reward gate. The hub sets these: `reward_recent` while a request it accepted is less than a
+  // second old (its no_click), `reward_pending` from accepting a request until the reward panel
+  // closes. Neither is stored.
+  bool reward_recent = false;
+  bool reward_pending = false;
+  // True when the hub would take a reward request now. Anything that spends for a reward asks first
+  // and spends nothing when it is false: after a stall the one-second timer may already have run out
+  // while the first reward is still pending or on screen.
+  bool Takes_reward() const { return !reward_recent && !reward_pending; }
+
   void Load_game();
   void Save_game();
 

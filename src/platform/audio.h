@@ -1,13 +1,15 @@
 #pragma once
 #include <string>
 
+#include "platform/clips.h"
+
 namespace platform {
 
 // The sound output: one music source and ten effect sources that play loaded clips by number.
 class Audio {
  public:
   static constexpr int kEffectSources = 10;
-  static constexpr int kClips = 125;
+  static constexpr int kClips = clip::Count;
   virtual ~Audio() = default;
   // Loads clip n ("Music/Music_" + n); false when it cannot be loaded (the clip then stays silent).
   virtual bool load_clip(int n) = 0;

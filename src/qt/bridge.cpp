@@ -60,7 +60,18 @@ QObject* Bridge::el(const QString& name) {
   objects_.insert(name, o);
   if (host_.registry)
     if (ui::Element* e = host_.registry->find_element(name.toStdString())) o->attach(*e);
+  // Before the main screen exists a name may still be waiting for its component.
+  if (main_ready_ && !o->exists()) unknown_element(name);
   return o;
+}
+
+void Bridge::unknown_element(const QString& name) {
+  // A misspelt name would otherwise read as an empty element and the layout show nothing.
+  const std::string line = "UI: no element " + name.toStdString();
+  if (host_.log) host_.log->log(line);
+#ifndef NDEBUG
+  qWarning("%s", line.c_str());
+#endif
 }
 
 void Bridge::attach_new() {
@@ -175,6 +186,9 @@ void Bridge::request_main_scene() {
 
 void Bridge::main_started() {
   attach_new();
+  if (!main_ready_)
+    for (ElementObject* o : std::as_const(objects_))
+      if (!o->exists()) unknown_element(o->name());
   if (main_ready_) return;
   main_ready_ = true;
   emit sceneChanged();

@@ -124,6 +124,8 @@ class Bridge : public QObject {
 
  private:
   void warn(const std::string& line);
+  // A name QML asked for that no component registers, once the main screen exists.
+  void unknown_element(const QString& name);
   static std::vector<int> ints(const QVariantList& args);
   BridgeHost host_;
   QHash<QString, ElementObject*> objects_;

@@ -49,40 +49,29 @@ bool Chest_panel::Take_click() {
   return true;
 }
 
+bool Chest_panel::Spend(int& balance, int price, int kind, const std::string& notice) {
+  // While a reward is pending or on screen nothing is spent and nothing asked for: the hub would
+  // refuse the request after the price was taken.
+  if (!ctx_.save.Takes_reward()) return false;
+  if (!Take_click()) return false;
+  if (balance < price) {
+    ctx_.ev.info_event.publish(notice);
+    return false;
+  }
+  balance -= price;
+  ctx_.ev.addReward_event.publish({"chest", kind, 0});
+  New_token();
+  return true;
+}
+
 void Chest_panel::Open_chest_1() {
-  if (!Take_click()) return;
-  auto& rec = ctx_.save.save;
-  if (rec.chest_1_count >= 1) {
-    --rec.chest_1_count;
-    ctx_.ev.addReward_event.publish({"chest", 0, 0});
-    New_token();
-  } else {
-    ctx_.ev.info_event.publish(ctx_.pf.localization.text("Info.NoToken"));
-  }
+  Spend(ctx_.save.save.chest_1_count, 1, 0, ctx_.pf.localization.text("Info.NoToken"));
 }
-
 void Chest_panel::Open_chest_2() {
-  if (!Take_click()) return;
-  auto& rec = ctx_.save.save;
-  if (rec.chest_2_count >= 1) {
-    --rec.chest_2_count;
-    ctx_.ev.addReward_event.publish({"chest", 1, 0});
-    New_token();
-  } else {
-    ctx_.ev.info_event.publish(ctx_.pf.localization.text("Info.NoToken"));
-  }
+  Spend(ctx_.save.save.chest_2_count, 1, 1, ctx_.pf.localization.text("Info.NoToken"));
 }
-
 void Chest_panel::Open_chest_3() {
-  if (!Take_click()) return;
-  auto& rec = ctx_.save.save;
-  if (rec.cristals_count >= kChestPrice) {
-    rec.cristals_count -= kChestPrice;
-    ctx_.ev.addReward_event.publish({"chest", 2, 0});
-    New_token();
-  } else {
-    ctx_.ev.info_event.publish(ctx_.pf.localization.text("Info.NoCristal"));
-  }
+  Spend(ctx_.save.save.cristals_count, kChestPrice, 2, ctx_.pf.localization.text("Info.NoCristal"));
 }
 
 void Chest_panel::bind(ui::Registry& ui) {

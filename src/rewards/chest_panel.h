@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "core/context.h"
 #include "ui/elements.h"
 
@@ -46,6 +48,8 @@ class Chest_panel {
  private:
   // The press guard: false when a press came less than a second ago.
   bool Take_click();
+  // Takes `price` from `balance` and asks for a chest of `kind`, or says `notice` when short.
+  bool Spend(int& balance, int price, int kind, const std::string& notice);
 
   core::Context& ctx_;
 };

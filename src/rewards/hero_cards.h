@@ -3,6 +3,7 @@
 
 #include "heroes/hero_info_panel.h"
 #include "platform/scheduler.h"
+#include "platform/clips.h"
 
 namespace rewards {
 
@@ -42,7 +43,7 @@ class Add_hero : public heroes::Hero_info_panel {
 // The power line then ticks up over about two seconds, one sound per tick.
 class Hero_add_power : public heroes::Hero_info_panel {
  public:
-  static constexpr int kTickSound = 30;
+  static constexpr int kTickSound = platform::clip::Power_tick;
   static constexpr const char* kStepPanel = "Add_reward.reward_9";
 
   explicit Hero_add_power(core::Context& ctx);

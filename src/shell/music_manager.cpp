@@ -1,6 +1,7 @@
 #include "shell/music_manager.h"
 
 #include "core/save.h"
+#include "platform/clips.h"
 
 namespace shell {
 
@@ -48,7 +49,7 @@ void Music_manager::Game_music(int) {
 }
 
 void Music_manager::StartGame() {
-  Effect_music(0);
+  Effect_music(platform::clip::Start_game);
   Check_music();
 }
 

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "core/context.h"
+#include "platform/clips.h"
 
 namespace shell {
 
@@ -11,10 +12,10 @@ class Music_manager {
  public:
   static constexpr int kMusicSource = 10;  // the music source follows the ten effect sources
   static constexpr int kEffectSources = 10;
-  static constexpr int kClips = 125;
-  static constexpr int kMenuMusicFirst = 18;
-  static constexpr int kMenuMusicLast = 24;
-  static constexpr int kGameEndMusic = 3;
+  static constexpr int kClips = platform::clip::Count;
+  static constexpr int kMenuMusicFirst = platform::clip::Menu_music_first;
+  static constexpr int kMenuMusicLast = platform::clip::Menu_music_last;
+  static constexpr int kGameEndMusic = platform::clip::Play_end_music;
 
   explicit Music_manager(core::Context& ctx);
 

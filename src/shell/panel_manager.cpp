@@ -1,6 +1,7 @@
 #include "shell/panel_manager.h"
 
 #include "core/save.h"
+#include "platform/clips.h"
 
 namespace shell {
 
@@ -154,7 +155,7 @@ void Panel_Manager::Back() {
       Back_main();
       break;
   }
-  ctx_.ev.sound_event.publish(27);
+  ctx_.ev.sound_event.publish(platform::clip::Back);
 }
 
 void Panel_Manager::Close_reward() {
@@ -190,7 +191,7 @@ void Panel_Manager::back_pressed() {
   back_pending_ = false;
   if (open_panel == panel::addreward && finish_reward) {
     finish_reward();
-    ctx_.ev.sound_event.publish(27);
+    ctx_.ev.sound_event.publish(platform::clip::Back);
     return;
   }
   Back();

@@ -1,6 +1,7 @@
 #include "shell/widgets.h"
 
 #include "core/save.h"
+#include "platform/clips.h"
 
 namespace shell {
 
@@ -13,7 +14,7 @@ bool New_Button::Click(const std::string& operation, const std::vector<int>& arg
     ctx_.pf.log.log("Button: no operation " + operation);
     return false;
   }
-  ctx_.ev.sound_event.publish(2);
+  ctx_.ev.sound_event.publish(platform::clip::Button);
   Normal();
   // Pending clicks do not replace each other: two quick clicks run the action twice.
   ctx_.pf.scheduler.invoke(this, "Invoke_click", kDelay, [this, operation, args] { Invoke_click(operation, args); });

@@ -89,6 +89,7 @@ TEST(EventManager, PowerRewardShowsNoBanner) {
   Hub w;
   w.request("coins", 5, 0);
   w.advance(1.1);
+  w.ev.close_addReward_event.publish();
   w.request("power", 220, 0);
   EXPECT_FALSE(w.hub.show_banner);
   EXPECT_EQ(w.trace.count("show_banner"), 1);
@@ -106,11 +107,39 @@ TEST(EventManager, SecondRequestWithinOneSecondIsIgnoredButOthersStillHearIt) {
   EXPECT_EQ(w.hub.count_reward, 0);
   EXPECT_EQ(heard, 2);
 
-  w.advance(0.7);  // 1.2 s after the accepted one
+  w.advance(0.7);  // 1.2 s after the accepted one, whose panel has closed
   EXPECT_FALSE(w.hub.no_click);
+  w.ev.close_addReward_event.publish();
   w.request("chest", 2, 0);
   EXPECT_EQ(w.trace.count("start_addReward chest 2 0"), 1);
   EXPECT_EQ(heard, 3);
+}
+
+// The gate in the record: closed from an accepted request until its panel closes, whatever the
+// clock does meanwhile; refused requests do not touch the accepted one.
+TEST(EventManager, RewardGateRestsOnTheOpenPanelNotOnTheTimerAlone) {
+  Hub w;
+  EXPECT_TRUE(w.save.Takes_reward());
+  w.request("chest", 2, 0);
+  EXPECT_FALSE(w.save.Takes_reward());
+  w.advance(60);  // a stall: the one-second guard has long expired
+  EXPECT_FALSE(w.hub.no_click);
+  EXPECT_FALSE(w.save.Takes_reward());
+  w.trace.take();
+  w.request("cristal", 9, 0);
+  EXPECT_THAT(w.trace.take(), ElementsAre("addReward cristal 9 0"));
+  EXPECT_EQ(w.hub.type_reward, "chest");
+  EXPECT_EQ(w.hub.count_reward, 2);
+
+  w.ev.close_addReward_event.publish();
+  EXPECT_TRUE(w.save.Takes_reward());
+  w.request("cristal", 9, 0);
+  EXPECT_EQ(w.trace.count("start_addReward cristal 9 0"), 1);
+  // Within the second after acceptance the gate is closed by the timer too.
+  w.ev.close_addReward_event.publish();
+  EXPECT_FALSE(w.save.Takes_reward());
+  w.advance(1.0);
+  EXPECT_TRUE(w.save.Takes_reward());
 }
 
 TEST(EventManager, InterstitialControllerAnswerContinuesTheReward) {

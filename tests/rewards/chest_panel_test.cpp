@@ -87,6 +87,34 @@ TEST(ChestPanel, AQuickSecondPressCannotSpendTheCristalsTwice) {
   EXPECT_EQ(w.requests.size(), 2u);
 }
 
+// While a reward is pending or shown the buttons take nothing and ask for nothing, however long ago
+// the last press was.
+TEST(ChestPanel, NothingIsSpentWhileARewardIsPending) {
+  Chests w;
+  w.rec().cristals_count = 160;
+  w.rec().chest_1_count = 1;
+  w.rec().chest_2_count = 1;
+  w.save.reward_pending = true;
+  w.panel.Open_chest_1();
+  w.panel.Open_chest_2();
+  w.panel.Open_chest_3();
+  EXPECT_EQ(w.rec().cristals_count, 160);
+  EXPECT_EQ(w.rec().chest_1_count, 1);
+  EXPECT_EQ(w.rec().chest_2_count, 1);
+  EXPECT_THAT(w.requests, IsEmpty());
+  EXPECT_THAT(w.notices, IsEmpty());
+
+  w.save.reward_pending = false;
+  w.save.reward_recent = true;
+  w.panel.Open_chest_3();
+  EXPECT_EQ(w.rec().cristals_count, 160);
+
+  w.save.reward_recent = false;
+  w.panel.Open_chest_3();
+  EXPECT_EQ(w.rec().cristals_count, 80);
+  EXPECT_THAT(w.requests, ElementsAre(core::Reward_request{"chest", 2, 0}));
+}
+
 TEST(ChestPanel, KindTwoNeedsEightyCristalsAndItsMarkerWaitsForTheMainPanel) {
   Chests w;
   w.rec().cristals_count = 80;

@@ -198,4 +198,54 @@ TEST(RewardFlow, QuitMidChestCreditsEveryItemBeforeWritingTheRecord) {
   EXPECT_EQ(saved["coint_count"].get<int>(), coins);
 }
 
+// A busy machine: the second press comes after a stall in which every timer has run out at once.
+// The first chest is still pending, so the second spends nothing and the first closes normally.
+TEST(RewardFlow, SecondChestPressAfterAStallSpendsNothingAndThePanelStillLeaves) {
+  TempDir dir{"chestbound_reward"};
+  App app(dir.path, 7);
+  auto& rec = app.game.save().save;
+  auto& ev = app.game.events();
+  rec.cristals_count = 160;
+  ev.open_main_panel_event.publish();
+  int requests = 0;
+  ev.addReward_event.subscribe([&](const core::Reward_request&) { ++requests; });
+
+  app.call("Chest_panel.Open_chest_3");
+  EXPECT_FALSE(app.game.save().Takes_reward());
+  app.advance(30);  // one large step: the one-second guards have all expired
+  app.call("Chest_panel.Open_chest_3");
+  EXPECT_EQ(rec.cristals_count, 80);
+  EXPECT_EQ(requests, 1);
+
+  for (int tap = 0; tap < 20 && app.visible("Panel_Manager.addreward_panel"); ++tap) {
+    app.call("Add_reward.Show_open_chest");
+    app.advance(2.1);
+  }
+  EXPECT_FALSE(app.visible("Panel_Manager.addreward_panel"));
+  EXPECT_TRUE(app.visible("Panel_Manager.main_panel"));
+  EXPECT_TRUE(app.game.save().Takes_reward());
+  const int after_first = rec.cristals_count;  // the chest may have held cristals
+  app.call("Chest_panel.Open_chest_3");
+  EXPECT_EQ(rec.cristals_count, after_first - 80);
+  EXPECT_EQ(requests, 2);
+}
+
+// Whichever way a reward panel is left, the gate opens again.
+TEST(RewardFlow, TheRewardGateOpensAgainAfterBackAndAfterTheInterstitialWait) {
+  TempDir dir{"chestbound_reward"};
+  App app(dir.path, 7);
+  auto& save = app.game.save();
+  save.save.cristals_count = 160;
+  save.save.show_ads = true;  // the stand-in controller skips the interstitial after its wait
+  app.game.events().open_main_panel_event.publish();
+  app.call("Chest_panel.Open_chest_3");
+  app.advance(1.2);
+  EXPECT_TRUE(app.visible("Panel_Manager.addreward_panel"));
+  EXPECT_FALSE(save.Takes_reward());
+  app.game.back_key();
+  app.advance(1.1);
+  EXPECT_FALSE(app.visible("Panel_Manager.addreward_panel"));
+  EXPECT_TRUE(save.Takes_reward());
+}
+
 }  // namespace
