@@ -7,6 +7,13 @@ namespace ads {
 
 Interstitial_skip::Interstitial_skip(core::Context& ctx) : ctx_(ctx) {
   ctx.ev.check_ads_game_event.subscribe([this](bool reward) { Check_ads(reward); });
+  ctx.ev.check_ads_lvUp_event.subscribe([this] { Check_lv_up(); });
+}
+
+Interstitial_skip::~Interstitial_skip() { ctx_.pf.scheduler.cancel_invoke(this, "LvUp"); }
+
+void Interstitial_skip::Check_lv_up() {
+  ctx_.pf.scheduler.invoke(this, "LvUp", 1.05, [this] { ctx_.ev.hero_lv_up_event.publish(); });
 }
 
 void Interstitial_skip::Check_ads(bool reward) {

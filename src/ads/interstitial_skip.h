@@ -9,9 +9,12 @@ namespace ads {
 class Interstitial_skip {
  public:
   explicit Interstitial_skip(core::Context& ctx);
+  ~Interstitial_skip();
 
   void Check_ads(bool reward);
   void Close_ads();
+  // A level-up asked for its interstitial: none is loaded, so it goes on 1.05 s later.
+  void Check_lv_up();
 
  private:
   core::Context& ctx_;

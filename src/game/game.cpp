@@ -1,11 +1,17 @@
 #include "game/game.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "ads/interstitial_skip.h"
 #include "core/check_time.h"
 #include "core/event_manager.h"
 #include "core/hero_list.h"
 #include "core/save.h"
 #include "core/start_game.h"
+#include "heroes/hero_full_info.h"
+#include "heroes/hero_roster.h"
+#include "heroes/rating_panel.h"
 #include "services/load_data.h"
 #include "shell/language_panel.h"
 #include "shell/menu_panel.h"
@@ -19,6 +25,20 @@
 #include "rewards/hero_cards.h"
 
 namespace game {
+
+namespace {
+// The generated players' names; without the file the leaderboard's rows show no names.
+std::vector<std::string> read_names(const std::filesystem::path& file, platform::DebugLog& log) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  if (in) text << in.rdbuf();
+  if (!in) {
+    log.log("Data: cannot read " + file.string());
+    return {};
+  }
+  return heroes::Rating_panel::Split_names(text.str());
+}
+}  // namespace
 
 // Components of the main screen, in the order they are created (and so subscribe). Members are
 // destroyed in reverse order.
@@ -41,7 +61,11 @@ struct Game::MainScreen {
         add_reward(c),
         add_hero(c),
         hero_add_power(c),
-        back_anima(c) {
+        back_anima(c),
+        hero_full_info(c),
+        hero_check_index(c),
+        hero_main_panel_info(c),
+        rating_panel(c) {
     rules_scroll.bind(c.ui, "Scroll_open_rules");
   }
   // The language first: components below may read texts when they are created.
@@ -64,6 +88,10 @@ struct Game::MainScreen {
   rewards::Add_hero add_hero;
   rewards::Hero_add_power hero_add_power;
   rewards::Back_anima back_anima;
+  heroes::Hero_full_info hero_full_info;
+  heroes::Hero_check_index hero_check_index;
+  heroes::Hero_main_panel_info hero_main_panel_info;
+  heroes::Rating_panel rating_panel;
 };
 
 Game::Game(platform::Platform& pf, std::filesystem::path assets) : pf_(pf), assets_(std::move(assets)) {
@@ -85,6 +113,7 @@ void Game::load_save() { events_.load_save_event.publish(); }
 void Game::start_main_screen() {
   if (main_started_ || !ok()) return;
   main_ = std::make_unique<MainScreen>(*ctx_);
+  main_->rating_panel.name_list = read_names(assets_ / "names.txt", pf_.log);
   // Back on the main panel leaves the app: the record is written first.
   main_->panel_manager.quit = [this] {
     quit();
