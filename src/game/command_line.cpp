@@ -65,6 +65,14 @@ std::optional<Options> parse_command_line(const std::vector<std::string>& args, 
       auto n = number(a, *v, 0, 1);
       if (!n) return std::nullopt;
       o.ads_fill = *n;
+    } else if (a == "--ads-latency") {
+      auto v = value(i, a);
+      if (!v) return std::nullopt;
+      auto n = number(a, *v, 0, 60);
+      if (!n) return std::nullopt;
+      o.ads_latency = *n;
+    } else if (a == "--ads-test") {
+      o.ads_test = true;
     } else if (a == "--script") {
       auto v = value(i, a);
       if (!v) return std::nullopt;
@@ -82,14 +90,16 @@ std::optional<Options> parse_command_line(const std::vector<std::string>& args, 
 std::string usage(const std::string& program) {
   return "Usage: " + program +
          " [--data-dir DIR] [--seed N] [--lang NAME] [--screenshot FILE --quit-after SECONDS]\n"
-         "       [--ads-fill 0..1] [--script FILE] [--signin-fail] [--help]\n"
+         "       [--ads-fill 0..1] [--ads-latency S] [--ads-test] [--script FILE] [--signin-fail] [--help]\n"
          "  --data-dir DIR      where the save record and settings live (default: XDG data location)\n"
          "  --seed N            seed the game's random draws, for repeatable runs\n"
          "  --lang NAME         device language: English, Spanish, Italian, French, German, Russian,\n"
          "                      Portuguese, ChineseTr or ChineseUp\n"
          "  --screenshot FILE   save a picture of the window when quitting after --quit-after\n"
          "  --quit-after S      quit normally (the save record is written) after S seconds\n"
-         "  --ads-fill F        share of advertisement requests that are filled, 0 to 1\n"
+         "  --ads-fill F        share of advertisement requests that are filled, 0 to 1 (default 1)\n"
+         "  --ads-latency S     seconds an advertisement takes to load, 0 to 60 (default 1)\n"
+         "  --ads-test          use the advertisement test units; the ads say they are test ads\n"
          "  --script FILE       play the commands of FILE, one a line, after start\n"
          "  --signin-fail       make the game-services sign-in fail\n";
 }

@@ -14,7 +14,10 @@ struct Options {
   std::string lang;                 // empty: the device language
   std::filesystem::path screenshot;
   double quit_after = -1;           // seconds; < 0: run until closed
-  double ads_fill = 1.0;
+  // Ad settings from the flags; each one given wins over the settings file.
+  std::optional<double> ads_fill;
+  std::optional<double> ads_latency;
+  bool ads_test = false;
   std::filesystem::path script;
   bool signin_fail = false;
   bool help = false;

@@ -34,6 +34,15 @@ std::string device_language() {
 
 }  // namespace
 
+platform::AppSettings read_app_settings(const Options& options, const std::filesystem::path& data_dir,
+                                        platform::DebugLog& log) {
+  auto s = platform::load_app_settings(data_dir / platform::kAppSettingsFile, log);
+  if (options.ads_fill) s.ads_fill = *options.ads_fill;
+  if (options.ads_latency) s.ads_latency = *options.ads_latency;
+  if (options.ads_test) s.ads_test = true;
+  return s;
+}
+
 DesktopPlatform::DesktopPlatform(const Options& options, const std::filesystem::path& data_dir,
                                  const std::filesystem::path& assets, bool echo_log)
     : random_(options.seed.value_or(time_seed())),
@@ -42,6 +51,8 @@ DesktopPlatform::DesktopPlatform(const Options& options, const std::filesystem::
       localization_(assets, log_, options.lang.empty() ? device_language() : options.lang),
       game_services_(!options.signin_fail),
       pf_{clock_,  scheduler_, random_, store_, log_, localization_, audio_, game_services_, update_, share_,
-          device_} {}
+          device_} {
+  pf_.settings = read_app_settings(options, data_dir, log_);
+}
 
 }  // namespace game

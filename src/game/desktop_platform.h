@@ -7,6 +7,10 @@
 
 namespace game {
 
+// The settings file of `data_dir`, with the ad flags of `options` over it.
+platform::AppSettings read_app_settings(const Options& options, const std::filesystem::path& data_dir,
+                                        platform::DebugLog& log);
+
 // The portable implementations of the platform for a desktop run: the system clock, the file
 // settings store in the data directory, the debug log file, the TSV text sheets.
 class DesktopPlatform {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/app_settings.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/debug_log.h"
@@ -24,6 +25,8 @@ struct Platform {
   UpdateService& update;
   ShareSheet& share;
   Device& device;
+  // The app's settings file, read at launch (defaults when absent).
+  AppSettings settings{};
 };
 
 }  // namespace platform

@@ -110,6 +110,7 @@ std::optional<int> App::start(const std::string& argv0) {
   pf_ = std::make_unique<platform::Platform>(platform::Platform{d.clock, d.scheduler, d.random, store, d.log,
                                                                 d.localization, audio, d.game_services, d.update,
                                                                 *share_, *device_});
+  pf_->settings = d.settings;
   bridge_ = std::make_unique<Bridge>(nullptr);
   Bridge::set_instance(bridge_.get());
   scene_loader_ = std::make_unique<QtSceneLoader>(*bridge_);

@@ -1,0 +1,112 @@
+#include "platform/app_settings.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <vector>
+
+#include "platform/debug_log.h"
+
+namespace platform {
+namespace {
+
+using nlohmann::json;
+
+struct Reader {
+  const json& obj;
+  std::string prefix;
+  std::vector<std::string>& wrong;
+
+  void text(const char* key, std::string& out) const {
+    auto it = obj.find(key);
+    if (it == obj.end()) return;
+    if (it->is_string())
+      out = it->get<std::string>();
+    else
+      wrong.push_back(prefix + key);
+  }
+  void number(const char* key, double lo, double hi, double& out) const {
+    auto it = obj.find(key);
+    if (it == obj.end()) return;
+    if (it->is_number() && it->get<double>() >= lo && it->get<double>() <= hi)
+      out = it->get<double>();
+    else
+      wrong.push_back(prefix + key);
+  }
+  void flag(const char* key, bool& out) const {
+    auto it = obj.find(key);
+    if (it == obj.end()) return;
+    if (it->is_boolean())
+      out = it->get<bool>();
+    else
+      wrong.push_back(prefix + key);
+  }
+  // The object under `key`, or null when missing or not an object (noted as wrong).
+  const json* object(const char* key) const {
+    auto it = obj.find(key);
+    if (it == obj.end()) return nullptr;
+    if (it->is_object()) return &*it;
+    wrong.push_back(prefix + key);
+    return nullptr;
+  }
+};
+
+}  // namespace
+
+AppSettings parse_app_settings(std::string_view text, DebugLog& log) {
+  AppSettings s;
+  const json doc = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    log.log(std::string("Settings: ") + std::string(kAppSettingsFile) +
+            " is not a JSON object; using the default settings");
+    return s;
+  }
+  std::vector<std::string> wrong;
+  const Reader top{doc, "", wrong};
+  if (const json* ads = top.object("ads")) {
+    const Reader r{*ads, "ads.", wrong};
+    r.flag("test", s.ads_test);
+    r.number("fill", 0, 1, s.ads_fill);
+    r.number("latency", 0, 60, s.ads_latency);
+    if (const json* units = r.object("units")) {
+      const Reader u{*units, "ads.units.", wrong};
+      u.text("game", s.ad_units.game);
+      u.text("lvup", s.ad_units.lvup);
+      u.text("reward", s.ad_units.reward);
+      u.text("banner_chest", s.ad_units.banner_chest);
+      u.text("banner_game", s.ad_units.banner_game);
+      u.text("native", s.ad_units.native);
+    }
+  }
+  if (!wrong.empty()) {
+    std::string line = "Settings: unusable value for";
+    for (const auto& w : wrong) line += " " + w;
+    log.log(line + "; their defaults are used");
+  }
+  return s;
+}
+
+AppSettings load_app_settings(const std::filesystem::path& file, DebugLog& log) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return {};
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parse_app_settings(text.str(), log);
+}
+
+std::string app_settings_json(const AppSettings& s) {
+  const json doc = {{"ads",
+                     {{"test", s.ads_test},
+                      {"fill", s.ads_fill},
+                      {"latency", s.ads_latency},
+                      {"units",
+                       {{"game", s.ad_units.game},
+                        {"lvup", s.ad_units.lvup},
+                        {"reward", s.ad_units.reward},
+                        {"banner_chest", s.ad_units.banner_chest},
+                        {"banner_game", s.ad_units.banner_game},
+                        {"native", s.ad_units.native}}}}}};
+  return doc.dump(2) + "\n";
+}
+
+}  // namespace platform

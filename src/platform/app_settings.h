@@ -1,0 +1,45 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class DebugLog;
+
+// The app's own settings, kept in a JSON file beside the save data (settings.json in the data
+// directory) so that a build can be pointed at other ad units without a rebuild. Every field has
+// a default; a missing file means all defaults.
+struct AppSettings {
+  // Live ad unit identifiers, one per controller.
+  struct AdUnits {
+    std::string game = "house-interstitial-game";
+    std::string lvup = "house-interstitial-levelup";
+    std::string reward = "house-rewarded-gifts";
+    std::string banner_chest = "house-banner-reward";
+    std::string banner_game = "house-banner-match";
+    std::string native = "house-native";
+    bool operator==(const AdUnits&) const = default;
+  };
+  AdUnits ad_units;
+  // The ad controllers use the network's test units instead of the live ones.
+  bool ads_test = false;
+  // The simulated network of the desktop build: share of requests filled (0 to 1) and seconds
+  // a load takes (0 to 60).
+  double ads_fill = 1.0;
+  double ads_latency = 1.0;
+  bool operator==(const AppSettings&) const = default;
+};
+
+inline constexpr std::string_view kAppSettingsFile = "settings.json";
+
+// Reads `text` over the defaults. A text that is not a JSON object gives one log line and all
+// defaults; a field of the wrong kind keeps its default and is named in one log line; keys the
+// app does not know are left alone.
+AppSettings parse_app_settings(std::string_view text, DebugLog& log);
+// Reads the file; a missing file is not an error (all defaults, no log line).
+AppSettings load_app_settings(const std::filesystem::path& file, DebugLog& log);
+// The settings as the file holds them, for a file written by hand or by a tool.
+std::string app_settings_json(const AppSettings& s);
+
+}  // namespace platform
