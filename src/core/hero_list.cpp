@@ -113,7 +113,10 @@ Hero_list::Hero_list(Hero_excel_list catalogue)
 }
 
 void Hero_list::New_hero(int n) {
-  const Hero_excel& row = hero_List.Hero_list.at(static_cast<std::size_t>(n));
+  list_hero.push_back(hero_from_row(hero_List.Hero_list.at(static_cast<std::size_t>(n))));
+}
+
+HeroPtr hero_from_row(const Hero_excel& row) {
   auto hero = std::make_shared<Hero>();
   hero->id = row.id;
   hero->rarity = row.rarity;
@@ -123,7 +126,7 @@ void Hero_list::New_hero(int n) {
   hero->statistics = {row.statistics_1, row.statistics_2, row.statistics_3, row.statistics_4};
   hero->skin_open = {0};
   hero->power_lv = 1;
-  list_hero.push_back(std::move(hero));
+  return hero;
 }
 
 const Hero_excel* Hero_list::row(int id) const {

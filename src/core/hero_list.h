@@ -11,6 +11,9 @@ namespace core {
 // Reads the hero catalogue (data/heroes.json). On failure returns nullopt and says why in `error`.
 std::optional<Hero_excel_list> load_catalogue(const std::filesystem::path& file, std::string& error);
 
+// A fresh hero record of a catalogue row: level 1, no power, the default look.
+HeroPtr hero_from_row(const Hero_excel& row);
+
 // Turns every catalogue row into a hero record, kept in the catalogue list in id order.
 class Hero_list {
  public:

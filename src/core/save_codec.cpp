@@ -5,6 +5,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "core/hero_list.h"
+
 namespace core {
 namespace {
 
@@ -17,26 +19,30 @@ constexpr int kIconMax = 62;
 constexpr int kMultiplierMax = 30;
 constexpr int kLevelMax = 9;
 
-template <std::size_t N, typename T>
-Json array_json(const std::array<T, N>& a) {
+Json to_json(bool v) { return v; }
+Json to_json(int v) { return v; }
+Json to_json(const std::string& v) { return v; }
+Json to_json(const DateTime& v) { return v.iso(); }
+Json to_json(const std::vector<int>& v) { return v; }
+
+template <typename T, std::size_t N>
+Json to_json(const std::array<T, N>& a) {
   Json out = Json::array();
   for (const T& v : a) out.push_back(v);
   return out;
 }
 
-Json hero_json(const Hero& h) {
+Json to_json(const Hero& h) {
   Json j;
-  j["id"] = h.id;
-  j["booty"] = h.booty;
-  j["power_lv"] = h.power_lv;
-  j["power"] = h.power;
-  j["skin_active"] = h.skin_active;
-  j["rarity"] = h.rarity;
-  j["class_n"] = h.class_n;
-  j["skin_max"] = h.skin_max;
-  j["statistics"] = array_json(h.statistics);
-  j["skin_open"] = h.skin_open;
+  visit_hero_fields([&j](std::string_view name, const auto& field) { j[std::string(name)] = to_json(field); }, h);
   return j;
+}
+
+Json to_json(const std::vector<HeroPtr>& heroes) {
+  Json out = Json::array();
+  for (const HeroPtr& h : heroes)
+    if (h) out.push_back(to_json(*h));
+  return out;
 }
 
 // Reads members of one JSON object into fields, keeping the fresh value of anything missing and
@@ -114,6 +120,8 @@ class Reader {
     out = std::move(items);
   }
 
+  void get(std::string_view name, std::vector<HeroPtr>& out);
+
   const Json* find(std::string_view name) const {
     auto it = obj_.find(name);
     return it == obj_.end() ? nullptr : &*it;
@@ -155,17 +163,22 @@ class Reader {
 HeroPtr read_hero(const Json& j, std::size_t place, std::vector<std::string>& notes) {
   auto h = std::make_shared<Hero>();
   Reader r(j, "list_hero[" + std::to_string(place) + "].", notes);
-  r.get("id", h->id);
-  r.get("booty", h->booty);
-  r.get("power_lv", h->power_lv);
-  r.get("power", h->power);
-  r.get("skin_active", h->skin_active);
-  r.get("rarity", h->rarity);
-  r.get("class_n", h->class_n);
-  r.get("skin_max", h->skin_max);
-  r.get("statistics", h->statistics);
-  r.get("skin_open", h->skin_open);
+  visit_hero_fields([&r](std::string_view name, auto& field) { r.get(name, field); }, *h);
   return h;
+}
+
+void Reader::get(std::string_view name, std::vector<HeroPtr>& out) {
+  const Json* heroes = find(name);
+  if (!heroes) return;
+  if (!heroes->is_array()) {
+    note(name, "is not an array");
+    return;
+  }
+  for (std::size_t i = 0; i < heroes->size(); ++i) {
+    const Json& h = (*heroes)[i];
+    if (h.is_object()) out.push_back(read_hero(h, i, notes_));
+    else notes_.push_back(where_ + std::string(name) + "[" + std::to_string(i) + "] is not a hero, dropped");
+  }
 }
 
 template <typename T>
@@ -180,55 +193,7 @@ void clamp_field(const char* name, T& v, T lo, T hi, std::vector<std::string>& n
 
 std::string to_text(const Save_json& s) {
   Json j;
-  j["new_game"] = s.new_game;
-  j["shop_free_add"] = s.shop_free_add;
-  j["buy_pass"] = s.buy_pass;
-  j["music"] = s.music;
-  j["sound"] = s.sound;
-  j["show_ads"] = s.show_ads;
-  j["start_ads_timer"] = s.start_ads_timer;
-  j["rate"] = s.rate;
-  j["pass_2"] = s.pass_2;
-  j["icon_hero_n"] = s.icon_hero_n;
-  j["event_n"] = s.event_n;
-  j["hero_n"] = s.hero_n;
-  j["cristals_count"] = s.cristals_count;
-  j["coint_count"] = s.coint_count;
-  j["ticket_count"] = s.ticket_count;
-  j["star_count"] = s.star_count;
-  j["tokens_count"] = s.tokens_count;
-  j["tokens_star_count"] = s.tokens_star_count;
-  j["booty_count"] = s.booty_count;
-  j["game_play_count"] = s.game_play_count;
-  j["chest_1_count"] = s.chest_1_count;
-  j["chest_2_count"] = s.chest_2_count;
-  j["pass_count"] = s.pass_count;
-  j["lv_pass_count"] = s.lv_pass_count;
-  j["hero_active_n"] = s.hero_active_n;
-  j["token_x2_count"] = s.token_x2_count;
-  j["multiplier_max_count"] = s.multiplier_max_count;
-  j["shop_free"] = s.shop_free;
-  j["shop_free_count"] = s.shop_free_count;
-  j["language_n"] = s.language_n;
-  j["game_count"] = s.game_count;
-  j["game_timer_minutes"] = s.game_timer_minutes;
-  j["name_hero"] = s.name_hero;
-  j["dateTime_event"] = s.dateTime_event.iso();
-  j["dateTime_shop_free"] = s.dateTime_shop_free.iso();
-  j["dateTime_ads_reward"] = s.dateTime_ads_reward.iso();
-  j["statistics"] = array_json(s.statistics);
-  j[std::string(kChestChanceKey)] = array_json(s.chest_chanсe);
-  j["hero_rarity_count"] = array_json(s.hero_rarity_count);
-  j["open_chest"] = array_json(s.open_chest);
-  j["reward_add"] = array_json(s.reward_add);
-  j["new_gameEvent"] = array_json(s.new_gameEvent);
-  j["pass_free_reward_add"] = array_json(s.pass_free_reward_add);
-  j["pass_active_reward_add"] = array_json(s.pass_active_reward_add);
-  j["ads_reward_show"] = array_json(s.ads_reward_show);
-  Json heroes = Json::array();
-  for (const HeroPtr& h : s.list_hero)
-    if (h) heroes.push_back(hero_json(*h));
-  j["list_hero"] = std::move(heroes);
+  visit_fields([&j](std::string_view name, const auto& field) { j[std::string(name)] = to_json(field); }, s);
   // A name that is not valid UTF-8 must not stop the save: such bytes are written as U+FFFD.
   return j.dump(4, ' ', false, Json::error_handler_t::replace);
 }
@@ -238,62 +203,7 @@ std::optional<Save_json> from_text(std::string_view text, std::vector<std::strin
   if (j.is_discarded() || !j.is_object()) return std::nullopt;
   Save_json s;
   Reader r(j, "", notes);
-  r.get("new_game", s.new_game);
-  r.get("shop_free_add", s.shop_free_add);
-  r.get("buy_pass", s.buy_pass);
-  r.get("music", s.music);
-  r.get("sound", s.sound);
-  r.get("show_ads", s.show_ads);
-  r.get("start_ads_timer", s.start_ads_timer);
-  r.get("rate", s.rate);
-  r.get("pass_2", s.pass_2);
-  r.get("icon_hero_n", s.icon_hero_n);
-  r.get("event_n", s.event_n);
-  r.get("hero_n", s.hero_n);
-  r.get("cristals_count", s.cristals_count);
-  r.get("coint_count", s.coint_count);
-  r.get("ticket_count", s.ticket_count);
-  r.get("star_count", s.star_count);
-  r.get("tokens_count", s.tokens_count);
-  r.get("tokens_star_count", s.tokens_star_count);
-  r.get("booty_count", s.booty_count);
-  r.get("game_play_count", s.game_play_count);
-  r.get("chest_1_count", s.chest_1_count);
-  r.get("chest_2_count", s.chest_2_count);
-  r.get("pass_count", s.pass_count);
-  r.get("lv_pass_count", s.lv_pass_count);
-  r.get("hero_active_n", s.hero_active_n);
-  r.get("token_x2_count", s.token_x2_count);
-  r.get("multiplier_max_count", s.multiplier_max_count);
-  r.get("shop_free", s.shop_free);
-  r.get("shop_free_count", s.shop_free_count);
-  r.get("language_n", s.language_n);
-  r.get("game_count", s.game_count);
-  r.get("game_timer_minutes", s.game_timer_minutes);
-  r.get("name_hero", s.name_hero);
-  r.get("dateTime_event", s.dateTime_event);
-  r.get("dateTime_shop_free", s.dateTime_shop_free);
-  r.get("dateTime_ads_reward", s.dateTime_ads_reward);
-  r.get("statistics", s.statistics);
-  r.get(kChestChanceKey, s.chest_chanсe);
-  r.get("hero_rarity_count", s.hero_rarity_count);
-  r.get("open_chest", s.open_chest);
-  r.get("reward_add", s.reward_add);
-  r.get("new_gameEvent", s.new_gameEvent);
-  r.get("pass_free_reward_add", s.pass_free_reward_add);
-  r.get("pass_active_reward_add", s.pass_active_reward_add);
-  r.get("ads_reward_show", s.ads_reward_show);
-  if (const Json* heroes = r.find("list_hero")) {
-    if (!heroes->is_array()) {
-      r.note("list_hero", "is not an array");
-    } else {
-      for (std::size_t i = 0; i < heroes->size(); ++i) {
-        const Json& h = (*heroes)[i];
-        if (h.is_object()) s.list_hero.push_back(read_hero(h, i, notes));
-        else notes.push_back("list_hero[" + std::to_string(i) + "] is not a hero, dropped");
-      }
-    }
-  }
+  visit_fields([&r](std::string_view name, auto& field) { r.get(name, field); }, s);
   return s;
 }
 
@@ -307,16 +217,8 @@ void repair(Save_json& s, std::vector<std::string>& notes, const Hero_excel_list
   });
   if (s.list_hero.empty() && s.new_game) {
     // Start-up gives the starting hero only to a player who never confirmed a name.
-    auto h = std::make_shared<Hero>();
-    if (catalogue && !catalogue->Hero_list.empty()) {
-      const Hero_excel& row = catalogue->Hero_list.front();
-      h->id = row.id;
-      h->rarity = row.rarity;
-      h->class_n = row.class_n;
-      h->skin_max = row.skins;
-      h->statistics = {row.statistics_1, row.statistics_2, row.statistics_3, row.statistics_4};
-    }
-    s.list_hero.push_back(std::move(h));
+    s.list_hero.push_back(catalogue && !catalogue->Hero_list.empty() ? hero_from_row(catalogue->Hero_list.front())
+                                                                      : std::make_shared<Hero>());
     notes.push_back("list_hero was empty: the starting hero was given");
   }
   for (std::size_t i = 0; i < s.list_hero.size(); ++i) {

@@ -23,7 +23,4 @@ std::optional<Save_json> from_text(std::string_view text, std::vector<std::strin
 // an empty hero list gets the starting hero.
 void repair(Save_json& save, std::vector<std::string>& notes, const Hero_excel_list* catalogue = nullptr);
 
-// The stored key of the chest weights, spelt with a Cyrillic letter as the record's field is.
-inline constexpr std::string_view kChestChanceKey = "chest_chan\xD1\x81" "e";
-
 }  // namespace core

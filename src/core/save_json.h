@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/hero.h"
@@ -49,7 +50,7 @@ struct Save_json {
   DateTime dateTime_shop_free = DateTime::min();
   DateTime dateTime_ads_reward = DateTime::min();
   std::array<int, 9> statistics{};
-  std::array<int, 12> chest_chanсe{};
+  std::array<int, 12> chest_chanсe{};  // the "с" is Cyrillic (U+0441), as in the stored key
   std::array<int, 7> hero_rarity_count{};
   std::array<int, 3> open_chest{};
   std::array<bool, 128> reward_add{};
@@ -66,7 +67,78 @@ struct Save_json {
   }
 };
 
-// Field-by-field equality, heroes compared by value.
+// The stored key of the chest weights, spelt with a Cyrillic letter as the record's field is.
+inline constexpr std::string_view kChestChanceKey = "chest_chan\xD1\x81" "e";
+
+// The record's members, listed once, in stored order: `v(name, field...)` is called for each member
+// with that member of every record given (one record to write or read it, two to compare). The
+// writer, the reader and the comparison all walk this list; a new member is added here only.
+template <typename V, typename... R>
+void visit_fields(V&& v, R&... s) {
+  v("new_game", s.new_game...);
+  v("shop_free_add", s.shop_free_add...);
+  v("buy_pass", s.buy_pass...);
+  v("music", s.music...);
+  v("sound", s.sound...);
+  v("show_ads", s.show_ads...);
+  v("start_ads_timer", s.start_ads_timer...);
+  v("rate", s.rate...);
+  v("pass_2", s.pass_2...);
+  v("icon_hero_n", s.icon_hero_n...);
+  v("event_n", s.event_n...);
+  v("hero_n", s.hero_n...);
+  v("cristals_count", s.cristals_count...);
+  v("coint_count", s.coint_count...);
+  v("ticket_count", s.ticket_count...);
+  v("star_count", s.star_count...);
+  v("tokens_count", s.tokens_count...);
+  v("tokens_star_count", s.tokens_star_count...);
+  v("booty_count", s.booty_count...);
+  v("game_play_count", s.game_play_count...);
+  v("chest_1_count", s.chest_1_count...);
+  v("chest_2_count", s.chest_2_count...);
+  v("pass_count", s.pass_count...);
+  v("lv_pass_count", s.lv_pass_count...);
+  v("hero_active_n", s.hero_active_n...);
+  v("token_x2_count", s.token_x2_count...);
+  v("multiplier_max_count", s.multiplier_max_count...);
+  v("shop_free", s.shop_free...);
+  v("shop_free_count", s.shop_free_count...);
+  v("language_n", s.language_n...);
+  v("game_count", s.game_count...);
+  v("game_timer_minutes", s.game_timer_minutes...);
+  v("name_hero", s.name_hero...);
+  v("dateTime_event", s.dateTime_event...);
+  v("dateTime_shop_free", s.dateTime_shop_free...);
+  v("dateTime_ads_reward", s.dateTime_ads_reward...);
+  v("statistics", s.statistics...);
+  v(kChestChanceKey, s.chest_chanсe...);
+  v("hero_rarity_count", s.hero_rarity_count...);
+  v("open_chest", s.open_chest...);
+  v("reward_add", s.reward_add...);
+  v("new_gameEvent", s.new_gameEvent...);
+  v("pass_free_reward_add", s.pass_free_reward_add...);
+  v("pass_active_reward_add", s.pass_active_reward_add...);
+  v("ads_reward_show", s.ads_reward_show...);
+  v("list_hero", s.list_hero...);
+}
+
+// The same for a hero record's members.
+template <typename V, typename... H>
+void visit_hero_fields(V&& v, H&... h) {
+  v("id", h.id...);
+  v("booty", h.booty...);
+  v("power_lv", h.power_lv...);
+  v("power", h.power...);
+  v("skin_active", h.skin_active...);
+  v("rarity", h.rarity...);
+  v("class_n", h.class_n...);
+  v("skin_max", h.skin_max...);
+  v("statistics", h.statistics...);
+  v("skin_open", h.skin_open...);
+}
+
+// Member-by-member equality, heroes compared by value.
 bool same_record(const Save_json& a, const Save_json& b);
 
 }  // namespace core

@@ -180,6 +180,65 @@ TEST(SaveCodec, StoredFormHasEveryMemberInOrderIndentedByFour) {
   EXPECT_EQ(j["name_hero"], full_record().name_hero);
 }
 
+// The stored form is a file format: the sample was written before the members were listed once and
+// must come out byte for byte, and read back to the same record.
+TEST(SaveCodec, StoredFormIsByteForByteTheSample) {
+  std::ifstream in(std::filesystem::path(CHESTBOUND_DATA_DIR) / ".." / "tests" / "core" / "data" / "save_sample.json",
+                   std::ios::binary);
+  ASSERT_TRUE(in) << "tests/core/data/save_sample.json is missing";
+  std::ostringstream sample;
+  sample << in.rdbuf();
+  EXPECT_EQ(core::to_text(full_record()), sample.str());
+  std::vector<std::string> notes;
+  const auto back = core::from_text(sample.str(), notes);
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(notes.empty()) << notes.front();
+  EXPECT_TRUE(core::same_record(*back, full_record()));
+}
+
+// Every member counts in the comparison: a record differing in any one member is a different one.
+TEST(SaveCodec, ChangingAnyOneMemberMakesADifferentRecord) {
+  int members = 0;
+  core::visit_fields([&](std::string_view, auto&) { ++members; }, *std::make_unique<Save_json>());
+  for (int k = 0; k < members; ++k) {
+    Save_json changed = full_record();
+    std::string name;
+    int at = 0;
+    core::visit_fields(
+        [&](std::string_view n, auto& field) {
+          if (at++ != k) return;
+          name = n;
+          using T = std::decay_t<decltype(field)>;
+          if constexpr (std::is_same_v<T, bool>) field = !field;
+          else if constexpr (std::is_same_v<T, int>) field += 1;
+          else if constexpr (std::is_same_v<T, std::string>) field += "x";
+          else if constexpr (std::is_same_v<T, DateTime>) field = field.add_seconds(1);
+          else if constexpr (std::is_same_v<T, std::vector<core::HeroPtr>>) field.back()->power += 1;
+          else field[0] = !field[0];  // arrays of ints and of flags
+        },
+        changed);
+    EXPECT_FALSE(core::same_record(changed, full_record())) << name;
+  }
+  EXPECT_EQ(members, 46);
+  // A hero differing in one member makes the records differ too.
+  int hero_members = 0;
+  core::visit_hero_fields([&](std::string_view, auto&) { ++hero_members; }, *full_record().list_hero[0]);
+  for (int k = 0; k < hero_members; ++k) {
+    Save_json changed = full_record();
+    int at = 0;
+    core::visit_hero_fields(
+        [&](std::string_view, auto& field) {
+          if (at++ != k) return;
+          using T = std::decay_t<decltype(field)>;
+          if constexpr (std::is_same_v<T, int>) field += 1;
+          else if constexpr (std::is_same_v<T, std::vector<int>>) field.push_back(1);
+          else field[0] += 1;
+        },
+        *changed.list_hero[0]);
+    EXPECT_FALSE(core::same_record(changed, full_record())) << "hero member " << k;
+  }
+}
+
 // A text that lacks fields (an older record, or a reader spelling the weights' key in Latin)
 // gives those fields their fresh values.
 TEST(SaveCodec, MissingMembersReadAsFresh) {
