@@ -12,6 +12,10 @@
 #include "heroes/hero_full_info.h"
 #include "heroes/hero_roster.h"
 #include "heroes/rating_panel.h"
+#include "matches/event_chose_panel.h"
+#include "matches/hero_game_result.h"
+#include "matches/play_panel.h"
+#include "matches/statistics_panel.h"
 #include "services/load_data.h"
 #include "shell/language_panel.h"
 #include "shell/menu_panel.h"
@@ -65,7 +69,11 @@ struct Game::MainScreen {
         hero_full_info(c),
         hero_check_index(c),
         hero_main_panel_info(c),
-        rating_panel(c) {
+        rating_panel(c),
+        hero_game_info(c),
+        play_panel(c, hero_game_info),
+        event_chose_panel(c),
+        statistics_panel(c) {
     rules_scroll.bind(c.ui, "Scroll_open_rules");
   }
   // The language first: components below may read texts when they are created.
@@ -92,6 +100,11 @@ struct Game::MainScreen {
   heroes::Hero_check_index hero_check_index;
   heroes::Hero_main_panel_info hero_main_panel_info;
   heroes::Rating_panel rating_panel;
+  // The hero card before the play screen, which finishes its count when the play is left.
+  matches::Hero_game_info hero_game_info;
+  matches::Play_panel play_panel;
+  matches::Event_chose_panel event_chose_panel;
+  matches::Statistics_panel statistics_panel;
 };
 
 Game::Game(platform::Platform& pf, std::filesystem::path assets) : pf_(pf), assets_(std::move(assets)) {
@@ -114,6 +127,7 @@ void Game::start_main_screen() {
   if (main_started_ || !ok()) return;
   main_ = std::make_unique<MainScreen>(*ctx_);
   main_->rating_panel.name_list = read_names(assets_ / "names.txt", pf_.log);
+  main_->play_panel.Load_names_file(assets_ / "names.txt");
   // Back on the main panel leaves the app: the record is written first.
   main_->panel_manager.quit = [this] {
     quit();
@@ -126,12 +140,17 @@ void Game::start_main_screen() {
   start_->Start_Game();
 }
 
-void Game::pause() { hub_->App_pause(); }
+void Game::pause() {
+  // The record written on pause holds the whole play, as on quit.
+  if (main_) main_->play_panel.Finish();
+  hub_->App_pause();
+}
 void Game::resume() { hub_->App_resume(); }
 void Game::quit() {
   if (!loaded_) return;
   // Leaving in the middle of a chest credits what the player has paid for, as the back key does.
   if (main_ && main_->panel_manager.open_panel == shell::panel::addreward) main_->add_reward.Finish();
+  if (main_) main_->play_panel.Finish();
   hub_->App_quit();
 }
 

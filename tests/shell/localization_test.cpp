@@ -124,7 +124,7 @@ TEST_F(SheetCoverage, EveryKeyUsedHasATextInEveryLanguage) {
 }
 
 // Built keys: the sheet must hold at least one row that starts with the prefix, and every such row
-// must be complete. Rows of the form prefix + number must be numbered 0, 1, 2, ... without gaps,
+// must be complete. Rows of the form prefix + number must be numbered 0, 1, 2, ... (or from 1) without gaps,
 // and hero names ("Hero.Name_" + catalogue id) must exist for all 47 ids.
 TEST_F(SheetCoverage, EveryBuiltKeyHasATextInEveryLanguage) {
   const Found found = scan_tree(root_);
@@ -143,7 +143,9 @@ TEST_F(SheetCoverage, EveryBuiltKeyHasATextInEveryLanguage) {
     }
     EXPECT_GT(with_prefix, 0) << "no key starts with " << prefix << " (built in " << file << ")";
     const int last = prefix == "Hero.Name_" ? 46 : (numbers.empty() ? -1 : *numbers.rbegin());
-    for (int n = 0; n <= last; ++n)
+    // Some families count from 1 (the mode names follow the mode number plus one).
+    const int first = numbers.empty() ? 0 : std::min(*numbers.begin(), 1);
+    for (int n = first; n <= last; ++n)
       EXPECT_TRUE(numbers.count(n)) << prefix << n << " (built in " << file << ") is not in the sheet";
   }
 }
