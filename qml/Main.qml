@@ -14,6 +14,11 @@ Window {
     title: "Chestbound"
     color: "#0b0524"
 
+    Shortcut {
+        sequence: "F11"
+        onActivated: win.visibility = win.visibility === Window.FullScreen ? Window.Windowed : Window.FullScreen
+    }
+
     Item {
         id: canvas
         width: Theme.canvasWidth

@@ -27,4 +27,5 @@ QtObject {
     readonly property color text: "#ffffff"
     readonly property color textSoft: "#dcd2ff"
     readonly property int radius: 22
+    readonly property color focusRing: "#7df9ff"
 }

@@ -51,10 +51,11 @@ PanelBase {
                     color: entry.chosen ? "#3a1a00" : Theme.text
                     style: entry.chosen ? Text.Normal : Text.Outline
                 }
-                MouseArea {
+                Tappable {
                     id: area
                     anchors.fill: parent
-                    onClicked: Bridge.press("language_panel.New_Language", [index])
+                    ringRadius: 30
+                    onActivated: Bridge.press("language_panel.New_Language", [index])
                 }
             }
         }

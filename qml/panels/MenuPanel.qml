@@ -98,10 +98,10 @@ PanelBase {
             sourceSize.width: 240; sourceSize.height: 116
             scale: area.pressed ? 0.94 : 1
         }
-        MouseArea {
+        Tappable {
             id: area
             anchors.fill: parent
-            onClicked: Bridge.press(sw.op, [])
+            onActivated: Bridge.press(sw.op, [])
         }
     }
     component MenuEntry: GameButton {

@@ -50,6 +50,7 @@ PanelBase {
             clip: true
             selectByMouse: true
             focus: namePanel.visible
+            activeFocusOnTab: true
             text: namePanel.input.p.text || ""
             onTextEdited: Bridge.edit("Name_panel.inputField", text)
             onFocusChanged: Bridge.focusInput("Name_panel.inputField", focus && namePanel.visible)
@@ -64,7 +65,11 @@ PanelBase {
             }
         }
     }
-    onVisibleChanged: Bridge.focusInput("Name_panel.inputField", visible && nameInput.focus)
+    onVisibleChanged: {
+        // The keyboard goes to the name as the panel opens, wherever the focus was before.
+        if (visible) nameInput.forceActiveFocus()
+        Bridge.focusInput("Name_panel.inputField", visible && nameInput.focus)
+    }
 
     GameText {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -104,10 +109,12 @@ PanelBase {
                         asynchronous: true
                         scale: tap.pressed ? 0.9 : 1
                     }
-                    MouseArea {
+                    Tappable {
                         id: tap
                         anchors.fill: parent
-                        onClicked: Bridge.press("Name_panel.Chose", [index])
+                        onActivated: Bridge.press("Name_panel.Chose", [index])
+                        // Tabbing down the grid brings the focused avatar into view.
+                        onActiveFocusChanged: if (activeFocus) grid.contentY = Math.max(0, Math.min(parent.y, grid.contentHeight - grid.height))
                     }
                 }
             }
@@ -146,10 +153,11 @@ PanelBase {
             text: Bridge.tr("Name.Ok", Bridge.lang)
             font.pixelSize: 32
         }
-        MouseArea {
+        Tappable {
             id: okArea
             anchors.fill: parent
-            onClicked: Bridge.press("Name_panel.Ok", [])
+            ringRadius: 30
+            onActivated: Bridge.press("Name_panel.Ok", [])
         }
     }
 }

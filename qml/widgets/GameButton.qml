@@ -74,10 +74,11 @@ Item {
             }
         }
     }
-    MouseArea {
+    Tappable {
         id: mouse
         anchors.fill: parent
-        onClicked: {
+        ringRadius: button.radius
+        onActivated: {
             if (button.op !== "")
                 Bridge.press(button.op, button.args)
             button.clicked()

@@ -10,6 +10,10 @@
 #include <QMouseEvent>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QRect>
+#include <QScreen>
+#include <QSettings>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
@@ -163,6 +167,8 @@ std::optional<int> App::start(const std::string& argv0) {
     say_error("the window's layout could not be loaded");
     finish(1);
   });
+  window_place_file_ = data_dir / "Window.ini";
+  restore_window_place();
   engine_->load(QUrl(QStringLiteral("qrc:/Chestbound/qml/Main.qml")));
   if (engine_->rootObjects().isEmpty()) {
     say_error("the window's layout could not be loaded");
@@ -224,6 +230,18 @@ void App::start_script() {
     return !target.empty() && bridge_->edit_input(target, text);
   };
   h.back = [this] { back_key(); };
+  h.key = [this](const std::string& name) {
+    const QKeySequence seq = QKeySequence::fromString(QString::fromStdString(name), QKeySequence::PortableText);
+    if (seq.count() != 1 || seq[0].key() == Qt::Key_unknown || !window_) return false;
+    // Through the window system's queue, as a keyboard would: shortcuts and focus moves see it.
+    QTest::keyClick(window_.data(), seq[0].key(), seq[0].keyboardModifiers());
+    return true;
+  };
+  h.key_text = [this](const std::string& text) {
+    if (!window_) return;
+    for (const QChar ch : QString::fromStdString(text))
+      QTest::sendKeyEvent(QTest::Click, window_.data(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+  };
   h.screenshot = [this](const std::string& file, std::string& error) { return screenshot(file, error); };
   h.quit = [this] { quit_normally(); };
   h.fail = [this](const std::string& message) {
@@ -314,8 +332,32 @@ bool App::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+void App::restore_window_place() {
+  QSettings place(QString::fromStdString(window_place_file_.string()), QSettings::IniFormat);
+  const QRect r = place.value(QStringLiteral("window/geometry")).toRect();
+  if (!r.isValid()) return;
+  // A place from another screen layout: only a size the window allows, on a screen that exists.
+  const QScreen* screen = QGuiApplication::screenAt(r.center());
+  if (!screen || r.width() < 270 || r.height() < 480) return;
+  const QRect fit = r.intersected(screen->availableVirtualGeometry());
+  if (fit.width() < 270 || fit.height() < 480) return;
+  engine_->setInitialProperties({{QStringLiteral("x"), fit.x()},
+                                 {QStringLiteral("y"), fit.y()},
+                                 {QStringLiteral("width"), fit.width()},
+                                 {QStringLiteral("height"), fit.height()}});
+}
+
+void App::keep_window_place() {
+  if (!window_ || window_place_file_.empty() || window_->visibility() == QWindow::FullScreen ||
+      window_->visibility() == QWindow::Hidden)
+    return;
+  QSettings place(QString::fromStdString(window_place_file_.string()), QSettings::IniFormat);
+  place.setValue(QStringLiteral("window/geometry"), window_->geometry());
+}
+
 void App::quit_normally() {
   if (finished_) return;
+  keep_window_place();
   game_->quit();
   finish(0);
 }

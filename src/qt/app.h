@@ -73,6 +73,9 @@ class App : public QObject {
   void back_key();
   bool has_component(const std::string& component) const;
   void start_script();
+  // Where the player left the window: read before it opens, written on a normal quit.
+  void restore_window_place();
+  void keep_window_place();
 
   QGuiApplication& qapp_;
   game::Options options_;
@@ -94,6 +97,7 @@ class App : public QObject {
   bool first_frame_ = false;
   bool paused_ = false;
   bool finished_ = false;
+  std::filesystem::path window_place_file_;
   bool main_started_ = false;
 };
 

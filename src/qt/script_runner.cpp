@@ -59,6 +59,13 @@ std::optional<ScriptCommand> parse_script_line(const std::string& raw, std::stri
   } else if (word == "type") {
     c.kind = ScriptCommand::Kind::type;
     c.text = rest;  // the target, if any, is told apart when the game knows its fields
+  } else if (word == "key" || word == "keys") {
+    c.kind = word == "key" ? ScriptCommand::Kind::key : ScriptCommand::Kind::keys;
+    c.text = rest;
+    if (rest.empty()) {
+      error = word == "key" ? "key wants key names, such as Tab or Return" : "keys wants the text to type";
+      return std::nullopt;
+    }
   } else if (word == "back" || word == "quit") {
     if (!rest.empty()) {
       error = word + " takes nothing after it";
@@ -127,7 +134,8 @@ void ScriptRunner::step() {
     return next();
   }
   const bool acts_on_game = cmd->kind == ScriptCommand::Kind::press || cmd->kind == ScriptCommand::Kind::type ||
-                            cmd->kind == ScriptCommand::Kind::back;
+                            cmd->kind == ScriptCommand::Kind::back || cmd->kind == ScriptCommand::Kind::key ||
+                            cmd->kind == ScriptCommand::Kind::keys;
   if (acts_on_game && !host_.ready()) {
     waited_for_ready_ms_ += kReadyPollMs;
     if (waited_for_ready_ms_ > kReadyTimeoutMs) return stop_with("the main screen did not come up");
@@ -156,6 +164,15 @@ void ScriptRunner::step() {
     }
     case ScriptCommand::Kind::back:
       host_.back();
+      break;
+    case ScriptCommand::Kind::key: {
+      std::istringstream in(cmd->text);
+      for (std::string k; in >> k;)
+        if (!host_.key(k)) return stop_with("unknown key '" + k + "'");
+      break;
+    }
+    case ScriptCommand::Kind::keys:
+      host_.key_text(cmd->text);
       break;
     case ScriptCommand::Kind::wait:
       delay_ms = static_cast<int>(std::lround(cmd->seconds * 1000));

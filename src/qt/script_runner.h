@@ -13,10 +13,10 @@ namespace qtfront {
 
 // One line of a play script.
 struct ScriptCommand {
-  enum class Kind { press, type, back, wait, screenshot, quit } kind;
+  enum class Kind { press, type, back, wait, screenshot, quit, key, keys } kind;
   std::string target;     // press: "Component.Operation"; type: "Component.field" or empty (focus)
   std::vector<int> args;  // press
-  std::string text;       // type: the text; screenshot: the file
+  std::string text;       // type, keys: the text; screenshot: the file; key: the key names
   double seconds = 0;     // wait
 };
 
@@ -32,6 +32,9 @@ struct ScriptHost {
   // Types into the named input field, or the focused one when the name is empty; false when none.
   std::function<bool(const std::string& name, const std::string& text)> type;
   std::function<void()> back;
+  // Real key presses on the window: one named key ("Tab", "Shift+Tab", "Return", "F11"), or text.
+  std::function<bool(const std::string& key)> key;
+  std::function<void(const std::string& text)> key_text;
   std::function<bool(const std::string& file, std::string& error)> screenshot;
   std::function<void()> quit;
   std::function<void(const std::string& message)> fail;  // stops the game with status 2

@@ -159,6 +159,58 @@ TEST_F(AppRun, BackFollowsThePagesAndQuitsFromTheMainPanelWritingTheRecord) {
   EXPECT_FALSE(record().at("music").get<bool>());
 }
 
+// Width and height of a PNG file, from its header.
+std::pair<int, int> png_size(const fs::path& file) {
+  const std::string b = read_file(file);
+  if (b.size() < 24) return {0, 0};
+  auto be32 = [&](std::size_t at) {
+    return (static_cast<unsigned char>(b[at]) << 24) | (static_cast<unsigned char>(b[at + 1]) << 16) |
+           (static_cast<unsigned char>(b[at + 2]) << 8) | static_cast<unsigned char>(b[at + 3]);
+  };
+  return {be32(16), be32(20)};
+}
+
+TEST_F(AppRun, AFirstRunWithTheKeyboardAlone) {
+  // Tab moves the focus, Return or Space presses; the name is typed as keys; Esc is the back key.
+  const Outcome r = run("wait 1\n" + shot("language") +
+                        "key Tab Return\nwait 0.6\n" + shot("name") +
+                        "keys Mira\n"
+                        "key Tab Tab Tab Space\nwait 0.3\n"
+                        "key Shift+Tab Shift+Tab Shift+Tab Return\nwait 0.6\n" + shot("main") +
+                        "key Tab Return\nwait 0.5\n" + shot("menu") +
+                        "key F11\nwait 0.3\n" + shot("full") +
+                        "key F11\nwait 0.3\n" + shot("windowed") +
+                        "key Escape\nwait 1.5\n" + shot("menu_closed") +
+                        "key Escape\nwait 5\n" + shot("too_late"),
+                        "--lang English");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(shows("language", "#language_panel"));
+  EXPECT_TRUE(shows("name", "#name_panel"));
+  EXPECT_TRUE(shows("main", "#main_panel"));
+  EXPECT_FALSE(shows("main", "#name_panel"));
+  EXPECT_TRUE(shows("menu", "#menu_panel"));
+  EXPECT_NE(png_size(dir_ / "full.png"), png_size(dir_ / "windowed.png"));
+  EXPECT_EQ(png_size(dir_ / "windowed.png"), png_size(dir_ / "main.png"));
+  EXPECT_FALSE(shows("menu_closed", "#menu_panel"));
+  EXPECT_FALSE(fs::exists(dir_ / "too_late.png"));  // Esc on the main panel quit the game
+  const auto rec = record();
+  EXPECT_EQ(rec.at("name_hero").get<std::string>(), "Mira");
+  EXPECT_EQ(rec.at("icon_hero_n").get<int>(), 2);
+  EXPECT_EQ(rec.at("language_n").get<int>(), 0);
+}
+
+TEST_F(AppRun, TheWindowOpensWhereThePlayerLeftIt) {
+  ASSERT_EQ(run("wait 0.5\nquit\n").status, 0);
+  ASSERT_TRUE(fs::exists(dir_ / "data" / "Window.ini"));
+  std::ofstream(dir_ / "data" / "Window.ini") << "[window]\ngeometry=@Rect(20 30 360 640)\n";
+  ASSERT_EQ(run("wait 0.5\n" + shot("placed") + "quit\n").status, 0);
+  EXPECT_EQ(png_size(dir_ / "placed.png"), std::make_pair(360, 640));
+  // A place no screen can show is not used.
+  std::ofstream(dir_ / "data" / "Window.ini") << "[window]\ngeometry=@Rect(90000 90000 360 640)\n";
+  ASSERT_EQ(run("wait 0.5\n" + shot("lost") + "quit\n").status, 0);
+  EXPECT_NE(png_size(dir_ / "lost.png"), std::make_pair(360, 640));
+}
+
 TEST_F(AppRun, ScriptMistakesStopTheGameNamingTheLine) {
   struct Case {
     std::string script;

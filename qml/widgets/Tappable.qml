@@ -1,0 +1,27 @@
+import QtQuick
+import Chestbound
+
+// A press by pointer or keyboard: a tap, or Enter, Return or Space while it holds the keyboard
+// focus (Tab and Shift+Tab move the focus; a ring shows where it is).
+MouseArea {
+    id: area
+    signal activated()
+    property real ringRadius: 14
+    activeFocusOnTab: true
+    onClicked: area.activated()
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+            if (!event.isAutoRepeat) area.activated()
+            event.accepted = true
+        }
+    }
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: -5
+        visible: area.activeFocus
+        radius: area.ringRadius + 5
+        color: "transparent"
+        border.color: Theme.focusRing
+        border.width: 4
+    }
+}
