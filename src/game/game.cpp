@@ -1,8 +1,5 @@
 #include "game/game.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "ads/interstitial_skip.h"
 #include "core/check_time.h"
 #include "core/event_manager.h"
@@ -29,20 +26,6 @@
 #include "rewards/hero_cards.h"
 
 namespace game {
-
-namespace {
-// The generated players' names; without the file the leaderboard's rows show no names.
-std::vector<std::string> read_names(const std::filesystem::path& file, platform::DebugLog& log) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  if (!in) {
-    log.log("Data: cannot read " + file.string());
-    return {};
-  }
-  return heroes::Rating_panel::Split_names(text.str());
-}
-}  // namespace
 
 // Components of the main screen, in the order they are created (and so subscribe). Members are
 // destroyed in reverse order.
@@ -126,8 +109,9 @@ void Game::load_save() { events_.load_save_event.publish(); }
 void Game::start_main_screen() {
   if (main_started_ || !ok()) return;
   main_ = std::make_unique<MainScreen>(*ctx_);
-  main_->rating_panel.name_list = read_names(assets_ / "names.txt", pf_.log);
   main_->play_panel.Load_names_file(assets_ / "names.txt");
+  // The leaderboard shows the same generated players as the match results.
+  main_->rating_panel.name_list = main_->play_panel.name_list;
   // Back on the main panel leaves the app: the record is written first.
   main_->panel_manager.quit = [this] {
     quit();

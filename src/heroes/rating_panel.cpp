@@ -23,22 +23,6 @@ void Rating_panel::Load_icon() {
   for (int i = 0; i < kIcons; ++i) icon_mass[static_cast<std::size_t>(i)] = Avatar(i);
 }
 
-std::vector<std::string> Rating_panel::Split_names(std::string_view text) {
-  std::vector<std::string> out;
-  std::string piece;
-  for (char c : text) {
-    // Line breaks separate names as spaces do: a name never holds one.
-    if (c == ',' || c == ' ' || c == '\n' || c == '\r' || c == '\t') {
-      if (!piece.empty()) out.push_back(std::move(piece));
-      piece.clear();
-    } else {
-      piece += c;
-    }
-  }
-  if (!piece.empty()) out.push_back(std::move(piece));
-  return out;
-}
-
 void Rating_panel::Open() { ctx_.ev.open_rating_panel_event.publish(); }
 
 void Rating_panel::Show() {

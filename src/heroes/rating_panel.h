@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "heroes/hero_info_panel.h"
@@ -40,8 +39,6 @@ class Rating_panel : public Hero_info_panel {
 
   // The picture of avatar n (0 to 62); an avatar outside the set shows as avatar 0.
   static std::string Avatar(int n);
-  // The generated names of a names text: pieces between commas and white space.
-  static std::vector<std::string> Split_names(std::string_view text);
 
   // "Rating_panel.<name>"; the rows as "<field>_<row>", row 0 being rank 1.
   void bind(ui::Registry& ui);

@@ -80,10 +80,4 @@ TEST(Leaderboard, ThePlayersLineShowsTheirAvatarFromTheWholeSet) {
   }
 }
 
-TEST(Leaderboard, NamesSplitAtCommasAndWhiteSpace) {
-  EXPECT_THAT(Rating_panel::Split_names("Zed, Ola,\nМишка_7  橙子,,\r\n end"),
-              ElementsAre("Zed", "Ola", "Мишка_7", "橙子", "end"));
-  EXPECT_TRUE(Rating_panel::Split_names(" ,\n").empty());
-}
-
 }  // namespace
