@@ -9,22 +9,20 @@
 namespace rewards {
 
 namespace {
-constexpr int kOpenStep = 0;  // step panels 0 to 2: the closed chests
-constexpr int kHeroStep = 3;
-constexpr int kCointStep = 4;
-constexpr int kCristalStep = 5;
-constexpr int kTicketStep = 6;
-constexpr int kTokenStep = 7;
-constexpr int kMultiStep = 8;
-constexpr int kPowerStep = 9;
-constexpr int kChoiceStep = 10;
-constexpr int kSummaryStep = 11;
-constexpr int kPassStep = 12;
+constexpr int kHeroStep = Step_hero;
+constexpr int kCointStep = Step_coins;
+constexpr int kCristalStep = Step_cristals;
+constexpr int kTicketStep = Step_tickets;
+constexpr int kTokenStep = Step_doubler;
+constexpr int kMultiStep = Step_multiplier;
+constexpr int kPowerStep = Step_power;
+constexpr int kChoiceStep = Step_choice;
+constexpr int kSummaryStep = Step_summary;
+constexpr int kPassStep = Step_pass;
 
 constexpr double kBlock = 0.5;
 constexpr double kHeroBlock = 2.0;
 constexpr double kCointDelay = 0.3;
-constexpr int kAttempts = 999;
 
 const char* const kRed = "#ff0000";
 const char* const kYellow = "#ffeb04";
@@ -109,238 +107,58 @@ void Add_reward::Chose_hero_add_power(int id) {
 
 // ---- the chest roll ----
 
+Chest_weights Add_reward::weights() { return Chest_weights(ctx_.save.save.chest_chanсe); }
+
 void Add_reward::Chest_set_up(int k) {
   chest_n = k;
   chest_active = true;
   show_power = 0;
   show_power_bonus = 0;
-  item_show_count = 1;
-  item_bonus_count = 3;
-  count_bonus = 0;
-  auto& rnd = ctx_.pf.random;
-  switch (kind()) {
-    case 0:
-      coint_count = rnd.range(15, 51);
-      item_count = 2;
-      power_min = 4;
-      power_max = 10;
-      break;
-    case 1:
-      coint_count = rnd.range(45, 151);
-      item_count = 3;
-      power_min = 11;
-      power_max = 16;
-      break;
-    default:
-      coint_count = rnd.range(150, 501);
-      item_count = 5;
-      power_min = 16;
-      power_max = 26;
-      break;
+  Chest_contents c = roll_chest(k, weights(), ctx_.save.save.list_hero, ctx_.heroes.list_hero, ctx_.pf.random);
+  item_show_count = c.main_steps;
+  item_bonus_count = 0;
+  count_bonus = c.bonus_steps;
+  coint_count = c.coins;
+  item_count = c.main_items;
+  power_min = c.power_min;
+  power_max = c.power_max;
+  show_item = c.items;
+  chest_chanсe = c.totals;
+  for (const Power_entry& e : c.main_power) {
+    power_add_id.push_back(e.id);
+    power_add_list.push_back(e.amount);
   }
-  show_item.assign(1, 0);
-  for (int i = 0; i < item_count; ++i) Add_main_item();
-  for (int i = 0; i < 3; ++i) {
-    if (item_bonus_count > 0) {
-      --item_bonus_count;
-      Add_chest_bonus();
-    }
+  for (const Power_entry& e : c.bonus_power) {
+    power_bonus_add_id.push_back(e.id);
+    power_bonus_add_list.push_back(e.amount);
+  }
+  cristal = c.cristals_main || c.cristals_bonus;
+  cristal_add = c.cristals_main;
+  cristal_bonus_add = c.cristals_bonus;
+  if (cristal) cristal_count = c.cristals;
+  if (c.tickets) ticket_count = c.tickets;
+  if (c.token_doubler) token_count = c.token_doubler;
+  hero_add = c.new_hero;
+  skin_add = c.new_skin;
+  if (hero_add || skin_add) hero_id = c.hero_id;
+  if (skin_add) {
+    // A drawn look is worn at once, until two seconds after its card.
+    orden_active = c.skin_owner;
+    skin_active = c.skin_before;
+    core::Hero& owner = *ctx_.save.save.list_hero[static_cast<std::size_t>(c.skin_owner)];
+    owner.skin_open.push_back(c.skin);
+    owner.skin_active = c.skin;
   }
   ctx_.ev.open_chest_event.publish();
   Chest_start();
 }
 
-void Add_reward::Add_main_item() {
-  const int r = ctx_.pf.random.range(0, 101);
-  if (r <= 34 && !cristal) {
-    ++item_show_count;
-    show_item.push_back(2);
-    cristal_count = ctx_.pf.random.range(3, 5 * kind() + 6);
-    cristal = true;
-    cristal_add = true;
-  } else {
-    Add_power_chest(false);
-  }
-}
-
-void Add_reward::Add_power_chest(bool bonus) {
-  const auto& list = ctx_.save.save.list_hero;
-  power_count = ctx_.pf.random.range(power_min, power_max);
-  // A damaged record may hold no hero at all; the item then has nobody to go to.
-  if (list.empty()) return;
-  const int place = ctx_.pf.random.range(0, static_cast<int>(list.size()));
-  const int id = list[static_cast<std::size_t>(place)]->id;
-
-  auto main_at = std::find(power_add_id.begin(), power_add_id.end(), id);
-  if (main_at != power_add_id.end()) {
-    power_add_list[static_cast<std::size_t>(main_at - power_add_id.begin())] += power_count;
-    return;
-  }
-  auto bonus_at = std::find(power_bonus_add_id.begin(), power_bonus_add_id.end(), id);
-  if (bonus_at != power_bonus_add_id.end()) {
-    power_bonus_add_list[static_cast<std::size_t>(bonus_at - power_bonus_add_id.begin())] += power_count;
-    return;
-  }
-  if (bonus) {
-    ++count_bonus;
-    show_item.push_back(3);
-    power_bonus_add_list.push_back(power_count);
-    power_bonus_add_id.push_back(id);
-  } else {
-    ++item_show_count;
-    show_item.push_back(1);
-    power_add_list.push_back(power_count);
-    power_add_id.push_back(id);
-  }
-}
-
-void Add_reward::Check_Chest_chance() {
-  auto& w = ctx_.save.save.chest_chanсe;
-  // A negative weight (a damaged record) is no chance at all; left in, it would push the totals past
-  // the top draw and a bonus roll could start again for ever.
-  for (int& v : w) v = std::max(v, 0);
-  std::int64_t sum = 0;
-  for (int v : w) sum += v;
-  // A record without weights (or a damaged one) would divide by zero: start again from the base.
-  if (sum <= 0) {
-    w = base_chest_chanсe;
-    sum = 0;
-    for (int v : w) sum += v;
-  }
-  const float s = static_cast<float>(sum);
-  for (int& v : w) v = static_cast<int>(static_cast<float>(v) / s * 100000.0f);
-}
-
-void Add_reward::Check_Chest_chance_add(int n, int amount) {
-  ctx_.save.save.chest_chanсe[static_cast<std::size_t>(n)] += amount;
-  Check_Chest_chance();
-}
-
-void Add_reward::Check_Chest_chance_base(int n) {
-  ctx_.save.save.chest_chanсe[static_cast<std::size_t>(n)] = base_chest_chanсe[static_cast<std::size_t>(n)];
-  Check_Chest_chance();
-}
-
-void Add_reward::Hero_Power_cristal_add_full() {
-  for (int n = 1; n <= 7; ++n) Check_Chest_chance_add(n, 500);
-  Check_Chest_chance_add(10, 3000);
-  Check_Chest_chance_add(11, 3000);
-}
-
-void Add_reward::Hero_base_Power_cristal_add() {
-  for (int n = 1; n <= 7; ++n) Check_Chest_chance_base(n);
-  Check_Chest_chance_add(10, 3000);
-  Check_Chest_chance_add(11, 3000);
-}
-
-void Add_reward::Hero_add_Power_cristal_base() {
-  for (int n = 1; n <= 7; ++n) Check_Chest_chance_add(n, 500);
-  Check_Chest_chance_base(10);
-  Check_Chest_chance_base(11);
-}
-
-void Add_reward::Add_chest_bonus() {
-  auto& stored = ctx_.save.save.chest_chanсe;
-  const int k = kind();
-  for (;;) {
-    Check_Chest_chance();
-    int total = 0;
-    for (std::size_t i = 0; i < 12; ++i) {
-      total += stored[i];
-      chest_chanсe[i] = total;
-    }
-    const int b = ctx_.pf.random.range(0, 100001);
-    int slot = 11;
-    if (b < chest_chanсe[0]) {
-      slot = 0;
-    } else {
-      for (int i = 1; i <= 10; ++i) {
-        if (chest_chanсe[static_cast<std::size_t>(i - 1)] <= b && b < chest_chanсe[static_cast<std::size_t>(i)]) {
-          slot = i;
-          break;
-        }
-      }
-    }
-
-    if (slot == 0) {
-      Hero_Power_cristal_add_full();
-      item_bonus_count = 0;
-      return;
-    }
-    if (slot <= 7) {
-      Hero_rand(slot - 1);
-      if (hero_add || skin_add) {
-        Hero_base_Power_cristal_add();
-        return;
-      }
-      // Nothing left of that rarity: take it out of this roll and draw again.
-      stored[static_cast<std::size_t>(slot)] = 0;
-      continue;
-    }
-    if (slot == 8) {
-      ++count_bonus;
-      show_item.push_back(5);
-      ticket_count = 2 * k + 2;
-      return;
-    }
-    if (slot == 9) {
-      token_count = k == 0 ? 500 : k == 1 ? 1000 : 2000;
-      ++count_bonus;
-      show_item.push_back(6);
-      return;
-    }
-    if (slot == 10) {
-      if (cristal) continue;
-      ++count_bonus;
-      show_item.push_back(4);
-      Hero_add_Power_cristal_base();
-      cristal_count = ctx_.pf.random.range(3, 5 * k + 6);
-      cristal = true;
-      cristal_bonus_add = true;
-      return;
-    }
-    Hero_add_Power_cristal_base();
-    Add_power_chest(true);
-    return;
-  }
-}
-
-void Add_reward::Hero_rand(int rarity) {
-  item_bonus_count = 0;
-  const auto& catalogue = ctx_.heroes.list_hero;
-  for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    const int p = ctx_.pf.random.range(0, kHeroes);
-    if (p >= static_cast<int>(catalogue.size())) continue;  // a short catalogue
-    if (catalogue[static_cast<std::size_t>(p)]->rarity != rarity) continue;
-    int j = 0;
-    core::Hero* owned = Owned(p, &j);
-    if (!owned) {
-      if (p < 11 || p == 43 || p == 44) continue;
-      hero_id = p;
-      hero_add = true;
-      ++count_bonus;
-      show_item.push_back(8);
-      return;
-    }
-    orden_active = j;
-    if (static_cast<int>(owned->skin_open.size()) >= owned->skin_max) continue;
-    for (int t = 0; t < kAttempts; ++t) {
-      const int s = ctx_.pf.random.range(1, owned->skin_max);
-      const bool refused = std::any_of(owned->skin_open.begin(), owned->skin_open.end(), [&](int open) {
-        return open == s || (p == 16 && s == 3) || (p == 43 && s == 1);
-      });
-      if (refused) continue;
-      skin_active = owned->skin_active;
-      owned->skin_open.push_back(s);
-      owned->skin_active = s;
-      hero_id = p;
-      skin_add = true;
-      ++count_bonus;
-      show_item.push_back(7);
-      return;
-    }
-  }
-}
+void Add_reward::Check_Chest_chance() { weights().normalise(); }
+void Add_reward::Check_Chest_chance_add(int n, int amount) { weights().add(n, amount); }
+void Add_reward::Check_Chest_chance_base(int n) { weights().to_base(n); }
+void Add_reward::Hero_Power_cristal_add_full() { weights().after_nothing(); }
+void Add_reward::Hero_base_Power_cristal_add() { weights().after_new_hero(); }
+void Add_reward::Hero_add_Power_cristal_base() { weights().after_cristals_or_power(); }
 
 // ---- grants ----
 
@@ -480,7 +298,7 @@ void Add_reward::End_show_add_hero() {
 // ---- the panel ----
 
 void Add_reward::Chest_start() {
-  Show_step(kOpenStep + kind(), kBlock);
+  Show_step(Step_chest + kind(), kBlock);
 }
 
 void Add_reward::Show_open_chest() {
@@ -505,53 +323,61 @@ void Add_reward::Show_open_chest() {
 }
 
 void Add_reward::Open_coint() {
-  Add_Coint();
+  Step(Item::Open, true);
   Show_item();
 }
 
-void Add_reward::Run_step(int code) {
-  switch (code) {
-    case 0:
-      chest_anima[static_cast<std::size_t>(kind())].play("Open");
-      ctx_.pf.scheduler.invoke(this, "Open_coint", kCointDelay, [this] { Open_coint(); });
+void Add_reward::Run_step(Item item) {
+  if (item == Item::Open) {
+    chest_anima[static_cast<std::size_t>(kind())].play("Open");
+    ctx_.pf.scheduler.invoke(this, "Open_coint", kCointDelay, [this] { Open_coint(); });
+    return;
+  }
+  Step(item, true);
+  if (look_of(item).bonus)
+    Show_bonus_item();
+  else
+    Show_item();
+}
+
+void Add_reward::Step(Item item, bool shown) {
+  auto power = [&](int& next, const std::vector<int>& ids, const std::vector<int>& amounts) {
+    const auto i = static_cast<std::size_t>(next++);
+    if (i >= ids.size()) return;
+    if (shown)
+      Show_add_power(ids[i], amounts[i]);
+    else
+      Credit_power(ids[i], amounts[i]);
+  };
+  switch (item) {
+    case Item::Open:
+      shown ? Add_Coint() : Credit_coint();
       break;
-    case 1: {
-      const auto i = static_cast<std::size_t>(show_power++);
-      if (i < power_add_id.size()) Show_add_power(power_add_id[i], power_add_list[i]);
-      Show_item();
+    case Item::Power:
+      power(show_power, power_add_id, power_add_list);
       break;
-    }
-    case 2:
-      Add_Cristal();
-      Show_item();
+    case Item::Bonus_power:
+      power(show_power_bonus, power_bonus_add_id, power_bonus_add_list);
       break;
-    case 3: {
-      const auto i = static_cast<std::size_t>(show_power_bonus++);
-      if (i < power_bonus_add_id.size()) Show_add_power(power_bonus_add_id[i], power_bonus_add_list[i]);
-      Show_bonus_item();
+    case Item::Cristals:
+    case Item::Bonus_cristals:
+      shown ? Add_Cristal() : Credit_cristal();
       break;
-    }
-    case 4:
-      Add_Cristal();
-      Show_bonus_item();
+    case Item::Tickets:
+      shown ? Add_Ticket() : Credit_ticket();
       break;
-    case 5:
-      Add_Ticket();
-      Show_bonus_item();
+    case Item::Token_doubler:
+      shown ? Add_Token() : Credit_token();
       break;
-    case 6:
-      Add_Token();
-      Show_bonus_item();
+    case Item::Skin:
+      // The look itself was credited by the roll.
+      if (shown)
+        Add_skin();
+      else
+        ctx_.ev.add_hero_event.publish(hero_id);
       break;
-    case 7:
-      Add_skin();
-      Show_bonus_item();
-      break;
-    case 8:
-      Add_hero();
-      Show_bonus_item();
-      break;
-    default:
+    case Item::Hero:
+      shown ? Add_hero() : Credit_hero();
       break;
   }
 }
@@ -607,11 +433,11 @@ void Add_reward::End_panel() {
   }
   if (cristal_bonus_add) line(10, cristal_count);
   // Tickets and the doubler may come in more than one bonus roll: the line shows what they all gave.
-  const auto steps_of = [this](int code) {
-    return static_cast<int>(std::count(show_item.begin(), show_item.end(), code));
+  const auto steps_of = [this](Item item) {
+    return static_cast<int>(std::count(show_item.begin(), show_item.end(), item));
   };
-  if (token_add) line(11, token_count * steps_of(6));
-  if (ticket_add) line(12, ticket_count * steps_of(5));
+  if (token_add) line(11, token_count * steps_of(Item::Token_doubler));
+  if (ticket_add) line(12, ticket_count * steps_of(Item::Tickets));
 
   const bool any_bonus = cristal_bonus_add || token_add || ticket_add || !power_bonus_add_list.empty() ||
                          hero_add || skin_add;
@@ -648,39 +474,7 @@ void Add_reward::Finish() {
       Credit_coint();
     }
     while (item_n < static_cast<int>(show_item.size())) {
-      switch (show_item[static_cast<std::size_t>(item_n)]) {
-        case 0:
-          Credit_coint();
-          break;
-        case 1: {
-          const auto i = static_cast<std::size_t>(show_power++);
-          if (i < power_add_id.size()) Credit_power(power_add_id[i], power_add_list[i]);
-          break;
-        }
-        case 2:
-        case 4:
-          Credit_cristal();
-          break;
-        case 3: {
-          const auto i = static_cast<std::size_t>(show_power_bonus++);
-          if (i < power_bonus_add_id.size()) Credit_power(power_bonus_add_id[i], power_bonus_add_list[i]);
-          break;
-        }
-        case 5:
-          Credit_ticket();
-          break;
-        case 6:
-          Credit_token();
-          break;
-        case 7:
-          ctx_.ev.add_hero_event.publish(hero_id);
-          break;
-        case 8:
-          Credit_hero();
-          break;
-        default:
-          break;
-      }
+      Step(show_item[static_cast<std::size_t>(item_n)], false);
       ++item_n;
     }
     // The summary counts as shown: a late tap must not build it again.

@@ -5,16 +5,17 @@
 
 #include "core/context.h"
 #include "core/hero.h"
+#include "rewards/chest_roll.h"
 #include "ui/elements.h"
 
 namespace rewards {
 
-// Grants every reward of the game and runs the reward panel. A request is rolled completely when it
-// arrives (the chest's contents, the weight table, a drawn skin); the panel then shows one item per
-// tap and credits each item as it appears.
+// Grants every reward of the game and runs the reward panel: the panel sequence over a chest rolled
+// (roll_chest) when its request arrives. The panel then shows one item per tap and credits each item
+// as it appears.
 class Add_reward {
  public:
-  static constexpr int kSteps = 13;
+  static constexpr int kSteps = Step_count;
   static constexpr int kHeroes = 47;
 
   explicit Add_reward(core::Context& ctx);
@@ -77,14 +78,13 @@ class Add_reward {
   bool cristal_bonus_add = false;
   bool skin_add = false;
   bool no_click = false;
-  std::array<int, 12> chest_chanсe{};
-  static constexpr std::array<int, 12> base_chest_chanсe{65717, 4000, 2667, 1333, 667, 333,
-                                                          167,   117,  2000, 3000, 10000, 10000};
+  std::array<int, 12> chest_chanсe{};  // running totals of the last bonus draw ("с" is Cyrillic)
+  static constexpr std::array<int, 12> base_chest_chanсe = Chest_weights::kBase;
   std::vector<int> power_add_list;
   std::vector<int> power_add_id;
   std::vector<int> power_bonus_add_list;
   std::vector<int> power_bonus_add_id;
-  std::vector<int> show_item;
+  std::vector<Item> show_item;
 
   // Requests.
   void Add_Reward(const std::string& type, int count, int skin);
@@ -141,11 +141,11 @@ class Add_reward {
   // Chest amounts: any kind but 0 and 1 gets those of kind 2.
   int kind() const { return chest_n == 0 ? 0 : chest_n == 1 ? 1 : 2; }
   void Chest_set_up(int k);
-  void Add_main_item();
-  void Add_power_chest(bool bonus);
-  void Add_chest_bonus();
-  void Hero_rand(int rarity);
-  void Run_step(int code);
+  void Run_step(Item item);
+  // The one place that says what each item does: shown, its grant operation (panel and credit);
+  // not shown (leaving early), only its credit.
+  void Step(Item item, bool shown);
+  Chest_weights weights();
   void Chest_start();
   void Open_coint();
   // What each step credits, without its panel; the grants and Finish share them.

@@ -14,6 +14,8 @@
 namespace {
 
 using rewards::Add_reward;
+using rewards::Item;
+using enum rewards::Item;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
@@ -137,7 +139,7 @@ TEST(RewardWeights, NegativeWeightsCountAsNone) {
   w.rec().chest_chanсe = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100000, -5000};
   w.chest(0, {20, 10, 4, 50, 5, 0, 100000, 6, 0});
   ASSERT_GE(w.ar.show_item.size(), 3u);
-  EXPECT_THAT(std::vector<int>(w.ar.show_item.begin(), w.ar.show_item.begin() + 3), ElementsAre(0, 2, 1));
+  EXPECT_THAT(std::vector<Item>(w.ar.show_item.begin(), w.ar.show_item.begin() + 3), ElementsAre(Open, Cristals, Power));
   EXPECT_GE(w.ar.power_add_list[0], 11);
   EXPECT_TRUE(std::all_of(w.rec().chest_chanсe.begin(), w.rec().chest_chanсe.end(), [](int x) { return x >= 0; }));
 }
@@ -148,19 +150,19 @@ struct SlotCase {
   const char* what;
   int draw;
   std::vector<int> more;  // draws after the bonus draw
-  std::vector<int> codes;
+  std::vector<Item> codes;
 };
 
 TEST(RewardRoll, BonusDrawLandsInItsSlot) {
   const std::vector<SlotCase> cases = {
-      {"below slot 0's total: nothing", 65715, {}, {0, 1}},
-      {"first draw of slot 1: a rarity 0 skin", 65716, {0, 2}, {0, 1, 7}},
-      {"first draw of slot 3: a rarity 2 hero", 72381, {14}, {0, 1, 8}},
-      {"last draw of slot 8: tickets", 76991, {0}, {0, 1, 5}},
-      {"slot 9: token doubler", 76992, {0}, {0, 1, 6}},
-      {"last draw of slot 10: cristals", 89989, {4, 0}, {0, 1, 4}},
-      {"first draw of slot 11: power joins the main entry", 89990, {7, 0, 0}, {0, 1}},
-      {"top draw: power", 100000, {7, 0, 0}, {0, 1}},
+      {"below slot 0's total: nothing", 65715, {}, {Open, Power}},
+      {"first draw of slot 1: a rarity 0 skin", 65716, {0, 2}, {Open, Power, Skin}},
+      {"first draw of slot 3: a rarity 2 hero", 72381, {14}, {Open, Power, Hero}},
+      {"last draw of slot 8: tickets", 76991, {0}, {Open, Power, Tickets}},
+      {"slot 9: token doubler", 76992, {0}, {Open, Power, Token_doubler}},
+      {"last draw of slot 10: cristals", 89989, {4, 0}, {Open, Power, Bonus_cristals}},
+      {"first draw of slot 11: power joins the main entry", 89990, {7, 0, 0}, {Open, Power}},
+      {"top draw: power", 100000, {7, 0, 0}, {Open, Power}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -194,7 +196,7 @@ TEST(RewardRoll, ChestKindsSetTheirAmounts) {
     EXPECT_EQ(w.ar.ticket_count, c.tickets);
     EXPECT_EQ(w.ar.token_count, c.token);
     EXPECT_EQ(w.ar.cristal_count, c.cristal_top);
-    EXPECT_THAT(w.ar.show_item, ElementsAre(0, 1, 5, 6, 4));
+    EXPECT_THAT(w.ar.show_item, ElementsAre(Open, Power, Tickets, Token_doubler, Bonus_cristals));
     // Every power item went to the one hero: one entry with the sum.
     EXPECT_THAT(w.ar.power_add_list, ElementsAre((c.pmax - 1) * c.items));
   }
@@ -208,7 +210,7 @@ TEST(RewardRoll, AtMostOneCristalItem) {
   // A bonus cristal draw is drawn again (no adjustment), here into tickets; then nothing.
   w.random.push({80000, 76000, 0});
   w.ar.Add_Reward("chest", 2, 0);
-  EXPECT_THAT(w.ar.show_item, ElementsAre(0, 2, 1, 1, 5));
+  EXPECT_THAT(w.ar.show_item, ElementsAre(Open, Cristals, Power, Power, Tickets));
   EXPECT_EQ(w.ar.cristal_count, 9);
   EXPECT_TRUE(w.ar.cristal_add);
   EXPECT_FALSE(w.ar.cristal_bonus_add);
@@ -222,7 +224,7 @@ TEST(RewardRoll, BonusPowerForAnotherHeroMakesItsOwnStep) {
   w.own(14);
   w.random.push({TWO_POWERS_ON_HERO_0, 95000, 8, 1, 0});
   w.ar.Add_Reward("chest", 0, 0);
-  EXPECT_THAT(w.ar.show_item, ElementsAre(0, 1, 3));
+  EXPECT_THAT(w.ar.show_item, ElementsAre(Open, Power, Bonus_power));
   EXPECT_THAT(w.ar.power_bonus_add_id, ElementsAre(14));
   EXPECT_THAT(w.ar.power_bonus_add_list, ElementsAre(8));
   EXPECT_EQ(w.ar.count_bonus, 1);
@@ -241,7 +243,7 @@ TEST(RewardRoll, ExhaustedRarityIsTakenOutAndTheSameRollDrawsAgain) {
   w.random.push(75000);  // the same bonus roll again: tickets, which adjust nothing
   w.ar.Add_Reward("chest", 0, 0);
   EXPECT_EQ(w.random.pending(), 0u);
-  EXPECT_THAT(w.ar.show_item, ElementsAre(0, 1, 5));
+  EXPECT_THAT(w.ar.show_item, ElementsAre(Open, Power, Tickets));
   EXPECT_EQ(w.rec().chest_chanсe[2], 0);
   EXPECT_FALSE(w.ar.hero_add || w.ar.skin_add);
   // The hero draw was the chest's last bonus roll.
@@ -257,7 +259,7 @@ TEST(RewardRoll, HeroDrawSkipsHeroesNeverFoundInChests) {
   w.random.push({TWO_POWERS_ON_HERO_0, 65716, 3, 44, 14, 0, 2, 1});
   w.ar.Add_Reward("chest", 0, 0);
   EXPECT_EQ(w.random.pending(), 0u);
-  EXPECT_THAT(w.ar.show_item, ElementsAre(0, 1, 7));
+  EXPECT_THAT(w.ar.show_item, ElementsAre(Open, Power, Skin));
   EXPECT_THAT(w.hero(0).skin_open, ElementsAre(0, 2, 1));
   EXPECT_EQ(w.ar.hero_id, 0);
 }
@@ -272,10 +274,10 @@ TEST(RewardRoll, ManyChestsKeepTheirPromises) {
     w.ar.Add_Reward("chest", n % 3, 0);
     const auto& codes = w.ar.show_item;
     ASSERT_FALSE(codes.empty());
-    EXPECT_EQ(codes[0], 0);
-    EXPECT_LE(std::count_if(codes.begin(), codes.end(), [](int c) { return c == 2 || c == 4; }), 1);
-    EXPECT_LE(std::count_if(codes.begin(), codes.end(), [](int c) { return c == 7 || c == 8; }), 1);
-    EXPECT_TRUE(std::is_partitioned(codes.begin() + 1, codes.end(), [](int c) { return c <= 2; }));
+    EXPECT_EQ(codes[0], Open);
+    EXPECT_LE(std::count_if(codes.begin(), codes.end(), [](Item c) { return c == Cristals || c == Bonus_cristals; }), 1);
+    EXPECT_LE(std::count_if(codes.begin(), codes.end(), [](Item c) { return c == Skin || c == Hero; }), 1);
+    EXPECT_TRUE(std::is_partitioned(codes.begin() + 1, codes.end(), [](Item c) { return !rewards::look_of(c).bonus; }));
     const auto& weights = w.rec().chest_chanсe;
     EXPECT_LE(std::accumulate(weights.begin(), weights.end(), 0), 100000);
     EXPECT_TRUE(std::all_of(weights.begin(), weights.end(), [](int x) { return x >= 0; }));
@@ -289,7 +291,7 @@ TEST(RewardRoll, RecordWithoutHeroesRollsWithoutPower) {
   w.rec().list_hero.clear();
   w.random.push({20, 50, 5, 50, 6, 100000, 7, 0});
   w.ar.Add_Reward("chest", 0, 0);
-  EXPECT_THAT(w.ar.show_item, ElementsAre(0));
+  EXPECT_THAT(w.ar.show_item, ElementsAre(Open));
   EXPECT_TRUE(w.ar.power_add_list.empty());
 }
 
@@ -418,7 +420,7 @@ TEST(RewardPanel, ChestShowsItsStepsInOrderAndCreditsEach) {
   rewards::Hero_add_power card{w.ctx};
   // Coins 20; cristals 4; power 5 on hero 0; bonus tickets; then nothing.
   w.chest(0, {20, 10, 4, 50, 5, 0, 75000, 0});
-  ASSERT_THAT(w.ar.show_item, ElementsAre(0, 2, 1, 5));
+  ASSERT_THAT(w.ar.show_item, ElementsAre(Open, Cristals, Power, Tickets));
   EXPECT_THAT(w.log.names, ElementsAre("open_chest_event"));
   EXPECT_THAT(w.shown_steps(), ElementsAre(0));
   EXPECT_EQ(w.rec().coint_count, 0);
@@ -499,15 +501,15 @@ TEST(RewardPanel, SummaryShowsTheTotalOfRepeatedBonusItems) {
   struct Case {
     const char* what;
     int draw;
-    int code;
+    Item code;
     int line;
   };
   // Draws well inside their slot: normalising again moves the totals a little each roll.
-  for (const Case c : {Case{"tickets", 76000, 5, 12}, Case{"token doubler", 78500, 6, 11}}) {
+  for (const Case c : {Case{"tickets", 76000, Tickets, 12}, Case{"token doubler", 78500, Token_doubler, 11}}) {
     SCOPED_TRACE(c.what);
     RewardWorld w;
     w.chest(0, {TWO_POWERS_ON_HERO_0, c.draw, c.draw, c.draw});
-    ASSERT_THAT(w.ar.show_item, ElementsAre(0, 1, c.code, c.code, c.code));
+    ASSERT_THAT(w.ar.show_item, ElementsAre(Open, Power, c.code, c.code, c.code));
     for (int i = 0; i < 6; ++i) w.tap();
     ASSERT_THAT(w.shown_steps(), ElementsAre(11));
     const int credited = c.line == 12 ? w.rec().ticket_count : w.rec().token_x2_count;
@@ -520,7 +522,7 @@ TEST(RewardPanel, DrawnSkinIsWornDuringItsCardOnly) {
   RewardWorld w;
   w.hero(0).skin_active = 0;
   w.chest(0, {TWO_POWERS_ON_HERO_0, 65716, 0, 2});
-  ASSERT_THAT(w.ar.show_item, ElementsAre(0, 1, 7));
+  ASSERT_THAT(w.ar.show_item, ElementsAre(Open, Power, Skin));
   EXPECT_THAT(w.hero(0).skin_open, ElementsAre(0, 2));
   w.tap();
   w.tap();
@@ -562,7 +564,7 @@ TEST(RewardFinish, CreditsEveryItemNotYetShownOnce) {
   rewards::Hero_add_power card{w.ctx};
   // Coins 20, cristals 4, power 5 on hero 0; bonus power 8 on hero 14; then tickets; then nothing.
   w.chest(0, {20, 10, 4, 50, 5, 0, 95000, 8, 1, 76800, 0});
-  ASSERT_THAT(w.ar.show_item, ElementsAre(0, 2, 1, 3, 5));
+  ASSERT_THAT(w.ar.show_item, ElementsAre(Open, Cristals, Power, Bonus_power, Tickets));
   w.tap();  // the chest opens; its coins are 0.3 s away
   w.advance(0.1);
   w.ar.Finish();
@@ -580,6 +582,36 @@ TEST(RewardFinish, CreditsEveryItemNotYetShownOnce) {
   EXPECT_EQ(w.rec().coint_count, 20);
   EXPECT_EQ(w.rec().cristals_count, 4);
   EXPECT_EQ(w.log.names.size(), 2u);
+}
+
+// Each kind of item left unshown is credited by Finish, the bonus ones as well as the main ones.
+TEST(RewardFinish, CreditsEachKindOfItemLeft) {
+  struct Case {
+    const char* what;
+    std::vector<int> bonus_draws;  // after the two power items
+    Item last;
+  };
+  const Case cases[] = {
+      {"bonus cristals", {85000, 4, 0}, Bonus_cristals},
+      {"tickets", {76000, 0}, Tickets},
+      {"token doubler", {78500, 0}, Token_doubler},
+      {"a new hero", {70000, 11}, Hero},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RewardWorld w;
+    w.random.push({TWO_POWERS_ON_HERO_0});
+    for (int d : c.bonus_draws) w.random.push(d);
+    w.ar.Add_Reward("chest", 0, 0);
+    ASSERT_EQ(w.ar.show_item.back(), c.last);
+    w.ar.Finish();
+    EXPECT_EQ(w.rec().coint_count, 20);
+    EXPECT_THAT(w.powers, ElementsAre(std::pair{0, 11}));
+    EXPECT_EQ(w.rec().cristals_count, c.last == Bonus_cristals ? 4 : 0);
+    EXPECT_EQ(w.rec().ticket_count, c.last == Tickets ? 2 : 0);
+    EXPECT_EQ(w.rec().token_x2_count, c.last == Token_doubler ? 500 : 0);
+    EXPECT_EQ(w.rec().list_hero.size(), c.last == Hero ? 2u : 1u);
+  }
 }
 
 TEST(RewardFinish, MidwayAndAfterTheSummaryCreditNothingTwice) {

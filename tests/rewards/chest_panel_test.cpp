@@ -46,6 +46,23 @@ TEST(ChestPanel, FullTokenMetersBecomeStoredChests) {
   EXPECT_EQ(w.rec().tokens_count, 50);
 }
 
+// 100 tokens make a chest; one refresh turns at most 1000 chests' worth, the rest waits.
+TEST(ChestPanel, TokensTurnIntoChestsAtOneHundredAndAtMostAThousandAtOnce) {
+  struct Case {
+    int tokens, chests, left;
+  };
+  for (const Case& c : {Case{99, 0, 99}, Case{100, 1, 0}, Case{101, 1, 1}, Case{199, 1, 99}, Case{200, 2, 0},
+                        Case{100'000, 1000, 0}, Case{100'100, 1000, 100}, Case{250'000, 1000, 150'000}}) {
+    SCOPED_TRACE(c.tokens);
+    Chests w;
+    w.rec().tokens_count = c.tokens;
+    w.rec().chest_1_count = 0;
+    w.ev.new_token_event.publish();
+    EXPECT_EQ(w.rec().chest_1_count, c.chests);
+    EXPECT_EQ(w.rec().tokens_count, c.left);
+  }
+}
+
 TEST(ChestPanel, StoredChestsAreSpentOneAPress) {
   Chests w;
   w.rec().chest_1_count = 1;
