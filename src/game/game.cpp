@@ -24,13 +24,17 @@
 #include "rewards/back_anima.h"
 #include "rewards/chest_panel.h"
 #include "rewards/hero_cards.h"
+#include "progression/pass_panel.h"
+#include "progression/rewards_panel.h"
+#include "progression/shop_panel.h"
+#include "progression/tracks.h"
 
 namespace game {
 
 // Components of the main screen, in the order they are created (and so subscribe). Members are
 // destroyed in reverse order.
 struct Game::MainScreen {
-  explicit MainScreen(core::Context& c)
+  MainScreen(core::Context& c, const progression::Tracks& tracks)
       : settings_panel(c),
         screen_mobile(c),
         other_setting(c),
@@ -56,7 +60,10 @@ struct Game::MainScreen {
         hero_game_info(c),
         play_panel(c, hero_game_info),
         event_chose_panel(c),
-        statistics_panel(c) {
+        statistics_panel(c),
+        rewards_panel(c, tracks.road),
+        shop_panel(c),
+        pass_panel(c, tracks.pass) {
     rules_scroll.bind(c.ui, "Scroll_open_rules");
   }
   // The language first: components below may read texts when they are created.
@@ -88,11 +95,19 @@ struct Game::MainScreen {
   matches::Play_panel play_panel;
   matches::Event_chose_panel event_chose_panel;
   matches::Statistics_panel statistics_panel;
+  progression::Rewards_panel rewards_panel;
+  progression::Shop_panel shop_panel;
+  progression::Pass_panel pass_panel;
 };
 
 Game::Game(platform::Platform& pf, std::filesystem::path assets) : pf_(pf), assets_(std::move(assets)) {
   auto catalogue = core::load_catalogue(assets_ / "heroes.json", error_);
   if (!catalogue) pf_.log.log("Data: " + error_);
+  if (catalogue) {
+    auto tracks = progression::load_tracks(assets_, *catalogue, error_);
+    if (tracks) tracks_ = std::make_unique<progression::Tracks>(std::move(*tracks));
+    else pf_.log.log("Data: " + error_);
+  }
   save_ = std::make_unique<core::Save>(events_, pf_);
   events_.load_save_event.subscribe([this] { loaded_ = true; });
   heroes_ = std::make_unique<core::Hero_list>(catalogue ? std::move(*catalogue) : core::Hero_excel_list{});
@@ -108,7 +123,7 @@ void Game::load_save() { events_.load_save_event.publish(); }
 
 void Game::start_main_screen() {
   if (main_started_ || !ok()) return;
-  main_ = std::make_unique<MainScreen>(*ctx_);
+  main_ = std::make_unique<MainScreen>(*ctx_, *tracks_);
   main_->play_panel.Load_names_file(assets_ / "names.txt");
   // The leaderboard shows the same generated players as the match results.
   main_->rating_panel.name_list = main_->play_panel.name_list;

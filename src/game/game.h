@@ -20,6 +20,9 @@ class Instance;
 namespace services {
 class LoadData;
 }  // namespace services
+namespace progression {
+struct Tracks;
+}  // namespace progression
 
 namespace game {
 
@@ -74,6 +77,7 @@ class Game {
   ui::Registry registry_;
   std::unique_ptr<core::Save> save_;
   std::unique_ptr<core::Hero_list> heroes_;
+  std::unique_ptr<progression::Tracks> tracks_;  // the booty road and the pass
   std::unique_ptr<core::CheckTime> time_;
   std::unique_ptr<core::Context> ctx_;
   std::unique_ptr<core::Event_manager> hub_;

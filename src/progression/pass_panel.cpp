@@ -1,0 +1,217 @@
+#include "progression/pass_panel.h"
+
+#include "core/save.h"
+
+namespace progression {
+namespace {
+
+Pass_reward::Type_reward type_of(const std::string& kind) {
+  using T = Pass_reward::Type_reward;
+  for (T t : {T::chest, T::hero, T::cristal, T::power, T::coins, T::skin})
+    if (kind == Pass_reward::name(t)) return t;
+  return T::chest;  // the loader lets no other word through
+}
+
+}  // namespace
+
+const char* Pass_reward::name(Type_reward t) {
+  switch (t) {
+    case Type_reward::chest: return "chest";
+    case Type_reward::hero: return "hero";
+    case Type_reward::cristal: return "cristal";
+    case Type_reward::power: return "power";
+    case Type_reward::coins: return "coins";
+    case Type_reward::skin: return "skin";
+  }
+  return "";
+}
+
+Pass_reward::Pass_reward(core::Context& ctx, int n, const Pass_node& node)
+    : pass_active(node.paid),
+      id(node.id),
+      open_lv(node.level),
+      reward_count(node.count),
+      skin_n(node.skin),
+      type_Reward(type_of(node.kind)),
+      icon(reward_picture(node.kind, node.count, node.skin)),
+      ctx_(ctx),
+      n_(n) {
+  panel.set_sprite(panel_1);
+  icon.set("level", open_lv);
+  icon.set("paid", pass_active);
+  icon.set("amount", reward_amount(node.kind, node.count));
+  panel.set("ready", false);
+  ctx.ev.block_ads_event.subscribe([this] { Block(); });
+  ctx.ev.no_block_ads_event.subscribe([this] { No_Block(); });
+}
+
+bool Pass_reward::claimed() const {
+  const auto& rec = ctx_.save.save;
+  const auto i = static_cast<std::size_t>(id);
+  return pass_active ? rec.pass_active_reward_add[i] : rec.pass_free_reward_add[i];
+}
+
+void Pass_reward::Show() {
+  const auto& rec = ctx_.save.save;
+  if (pass_active) block.set_visible(!rec.buy_pass);
+  const bool done = claimed();
+  panel.set_sprite(done ? panel_2 : panel_1);
+  add.set_visible(done);
+  panel.set("ready", !done && rec.lv_pass_count >= open_lv && (!pass_active || rec.buy_pass));
+}
+
+void Pass_reward::Add_reward() {
+  if (block_click) return;
+  auto& rec = ctx_.save.save;
+  if (rec.lv_pass_count < open_lv) {
+    ctx_.ev.info_event.publish(ctx_.pf.localization.text("Info.NoToken"));
+    return;
+  }
+  if (pass_active && !rec.buy_pass) {
+    ctx_.ev.info_event.publish(ctx_.pf.localization.text("Info.NoPass"));
+    Show();
+    return;
+  }
+  if (!claimed()) {
+    // A request the hub would drop must not use up the node.
+    if (!ctx_.save.Takes_reward()) return;
+    const auto i = static_cast<std::size_t>(id);
+    (pass_active ? rec.pass_active_reward_add[i] : rec.pass_free_reward_add[i]) = true;
+    ctx_.ev.addReward_event.publish({name(type_Reward), reward_count, skin_n});
+  }
+  Show();
+}
+
+void Pass_reward::bind(ui::Registry& ui) {
+  const std::string n = "_" + std::to_string(n_);
+  ui.scope("Pass_reward")
+      .element("block" + n, block)
+      .element("add" + n, add)
+      .element("panel" + n, panel)
+      .element("icon" + n, icon);
+}
+
+Pass_panel::Pass_panel(core::Context& ctx, const std::vector<Pass_node>& nodes) : ctx_(ctx) {
+  ctx.ev.new_token_event.subscribe([this] { New_token(); });
+  ctx.ev.open_pass_panel_event.subscribe([this] { Open_panel(); });
+  for (std::size_t i = 0; i < nodes.size(); ++i)
+    list_reward.push_back(std::make_unique<Pass_reward>(ctx, static_cast<int>(i), nodes[i]));
+  reward_mass.set("count", static_cast<int>(list_reward.size()));
+  line_active_mass.set("count", kPassLevels);
+  n_line_active_mass.set("count", kPassLevels);
+  buy_lv.set("segment", 0);
+  for (auto& l : line_mass) l.set_sprite(line_1);
+  for (auto& l : n_line_mass) l.set_sprite(n_line_1);
+  bind(ctx.ui);
+}
+
+void Pass_panel::Open() { ctx_.ev.open_pass_panel_event.publish(); }
+
+void Pass_panel::Check_pass() {
+  if (checking_) return;
+  checking_ = true;
+  auto& rec = ctx_.save.save;
+  for (int i = 0; i < kLevelsPerCheck && rec.pass_count >= kPointsPerLevel; ++i) {
+    rec.pass_count -= kPointsPerLevel;
+    ++rec.lv_pass_count;
+    if (rec.lv_pass_count > kPassLevels) {
+      ++rec.chest_2_count;
+      ctx_.ev.add_pas_lv_event.publish();
+    }
+  }
+  checking_ = false;
+}
+
+void Pass_panel::New_token() {
+  Check_pass();
+  const auto& rec = ctx_.save.save;
+  pass_t.set_text(std::to_string(rec.pass_count) + "/400");
+  lv_pass_t.set_text(std::to_string(rec.lv_pass_count));
+  slider.set_value(rec.pass_count);
+}
+
+void Pass_panel::Show_panel() {
+  const auto& rec = ctx_.save.save;
+  buy_pass.set_visible(rec.buy_pass);
+  no_buy_pass.set_visible(!rec.buy_pass);
+  pass_t_2.set_text(std::to_string(rec.pass_count) + "/400");
+  lv_pass_t_2.set_text(std::to_string(rec.lv_pass_count));
+  slider_2.set_value(rec.pass_count);
+  for (int i = 0; i < kPassLevels; ++i) {
+    const bool passed = rec.lv_pass_count >= i + 1;
+    line_mass[static_cast<std::size_t>(i)].set_sprite(passed ? line_2 : line_1);
+    n_line_mass[static_cast<std::size_t>(i)].set_sprite(passed ? n_line_2 : n_line_1);
+  }
+  if (rec.lv_pass_count < kPassLevels) {
+    buy_lv.set("segment", std::max(0, rec.lv_pass_count));
+    buy_lv.set_visible(true);
+  } else {
+    buy_lv.set_visible(false);
+  }
+}
+
+void Pass_panel::Open_panel() {
+  Show_panel();
+  for (auto& r : list_reward) r->Show();
+  const int lv = ctx_.save.save.lv_pass_count;
+  scrollbar.set_value(lv <= kPassLevels ? lv * 0.0139 : 0.98);
+}
+
+void Pass_panel::Buy_lv() {
+  auto& rec = ctx_.save.save;
+  if (rec.cristals_count >= kLevelPrice) {
+    rec.cristals_count -= kLevelPrice;
+    ++rec.lv_pass_count;
+    Show_panel();
+    for (auto& r : list_reward) r->Show();
+    ctx_.ev.buy_lv_pass_event.publish();
+  } else {
+    ctx_.ev.info_event.publish(ctx_.pf.localization.text("Info.NoCristal"));
+  }
+}
+
+void Pass_panel::Buy_pass() {
+  auto& rec = ctx_.save.save;
+  // The paid row is bought once; a second press would take the price for nothing.
+  if (rec.buy_pass) return;
+  if (rec.cristals_count >= kPassPrice) {
+    // The pass card is the reward: when the hub would drop it, nothing is taken.
+    if (!ctx_.save.Takes_reward()) return;
+    rec.cristals_count -= kPassPrice;
+    rec.buy_pass = true;
+    ctx_.ev.addReward_event.publish({"pass", 0, 0});
+  } else {
+    ctx_.ev.info_event.publish(ctx_.pf.localization.text("Info.NoCristal"));
+  }
+}
+
+void Pass_panel::bind(ui::Registry& ui) {
+  auto s = ui.scope("Pass_panel");
+  s.element("pass_t", pass_t)
+      .element("lv_pass_t", lv_pass_t)
+      .element("pass_t_2", pass_t_2)
+      .element("lv_pass_t_2", lv_pass_t_2)
+      .element("slider", slider)
+      .element("slider_2", slider_2)
+      .element("buy_pass", buy_pass)
+      .element("no_buy_pass", no_buy_pass)
+      .element("line_active_mass", line_active_mass)
+      .element("n_line_active_mass", n_line_active_mass)
+      .element("buy_lv", buy_lv)
+      .element("scrollbar", scrollbar)
+      .element("reward_mass", reward_mass);
+  for (std::size_t i = 0; i < line_mass.size(); ++i) {
+    s.element("line_mass_" + std::to_string(i), line_mass[i]);
+    s.element("n_line_mass_" + std::to_string(i), n_line_mass[i]);
+  }
+  for (auto& r : list_reward) r->bind(ui);
+  using Op = std::function<void()>;
+  s.operation("Open", Op([this] { Open(); }))
+      .operation("Buy_lv", Op([this] { Buy_lv(); }))
+      .operation("Buy_pass", Op([this] { Buy_pass(); }));
+  ui.scope("Pass_reward").operation_int("Add_reward", [this](int n) {
+    if (n >= 0 && n < static_cast<int>(list_reward.size())) list_reward[static_cast<std::size_t>(n)]->Add_reward();
+  });
+}
+
+}  // namespace progression
