@@ -72,6 +72,7 @@ TEST(ShopBundles, EachBundleSellsAtExactlyItsPriceAndNotOneBelow) {
 // one bundle arrives.
 TEST(ShopBundles, TwoQuickPurchasesSpendOnce) {
   Shop w;
+  w.ev.new_shop_free_event.publish();  // a gift waits, 30 minutes to go
   w.rec().cristals_count = 190;
   w.shop.Buy_power();
   w.advance(0.1);
@@ -130,8 +131,11 @@ TEST(ShopFreeGift, ATakenGiftCountsDownAndIsRenewedAfter30Minutes) {
   w.advance(60);
   EXPECT_EQ(w.shop.timer_t.text(), "00:28:59");
 
+  w.advance(29 * 60 - 2);
+  EXPECT_EQ(w.shop.timer_t.text(), "00:00:01");
+  EXPECT_TRUE(w.rec().shop_free_add);
   w.random.push({0, 40});
-  w.advance(29 * 60 - 1);
+  w.advance(1);
   EXPECT_FALSE(w.rec().shop_free_add);
   EXPECT_EQ(w.rec().shop_free, 0);
   EXPECT_EQ(w.rec().shop_free_count, 40);
