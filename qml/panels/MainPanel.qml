@@ -50,10 +50,7 @@ PanelBase {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 22
             spacing: 16
-            SideButton {
-                op: "Hero_check_index.Open"; icon: "Hero_icon/Icon_hero_2"; labelKey: "Page.Heroes"
-                light: "#ffb347"; deep: "#e0602a"
-            }
+            ActiveHeroCard {}
             SideButton {
                 op: "Event_chose_panel.Open"; icon: "Items/ticket"; labelKey: "Page.Modes"
                 light: "#ffb347"; deep: "#e0602a"

@@ -1,11 +1,11 @@
 import QtQuick
 import Chestbound
 
-// Page of the navigation; its contents come with the component that fills it.
 PanelBase {
     field: "rating_panel"
     PageFrame {
         titleKey: "Page.Rating"
-        icon: "rank/rank_35"
+        placeholder: false
+        Leaderboard { anchors.fill: parent }
     }
 }

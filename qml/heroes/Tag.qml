@@ -1,0 +1,26 @@
+import QtQuick
+import Chestbound
+
+// A small pill with one word on it (class, rarity).
+Rectangle {
+    id: tag
+    property alias text: label.text
+    property color tint: "#7a63e0"
+    property real maxWidth: 220
+    width: Math.min(maxWidth, label.implicitWidth + 28)
+    height: 34
+    radius: 17
+    color: "#b0140a3a"
+    border.color: tint
+    border.width: 3
+    GameText {
+        id: label
+        anchors.centerIn: parent
+        width: parent.width - 20
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: 19
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 10
+        color: Qt.lighter(tag.tint, 1.4)
+    }
+}
