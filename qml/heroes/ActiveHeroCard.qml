@@ -24,7 +24,7 @@ Item {
         light: "#ffb347"; deep: "#e0602a"
     }
     Image {
-        objectName: "hero_tr"
+        objectName: "active_hero_tr"
         x: 2; y: -14
         width: 104; height: 104
         source: Bridge.art(card.portrait.p.sprite || "")
@@ -36,7 +36,7 @@ Item {
         width: parent.width - 112
         spacing: 2
         GameText {
-            objectName: "name_t"
+            objectName: "active_name_t"
             width: parent.width
             text: card.nameEl.p.text || ""
             font.pixelSize: 19
@@ -52,7 +52,7 @@ Item {
                 border.color: Theme.outline
                 border.width: 2
                 GameText {
-                    objectName: "power_lv_t"
+                    objectName: "active_power_lv_t"
                     anchors.centerIn: parent
                     text: card.levelEl.p.text || ""
                     font.pixelSize: 17
@@ -65,7 +65,7 @@ Item {
                 fillMode: Image.PreserveAspectFit
             }
             GameText {
-                objectName: "booty_t"
+                objectName: "active_booty_t"
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, 50)
                 text: card.bootyEl.p.text || ""
