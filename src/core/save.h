@@ -8,7 +8,8 @@
 namespace core {
 
 // Holds the one save record of the process and moves it to and from the settings store under the
-// key "Save": read on load_save_event, written on save_event.
+// key "Save": read on load_save_event, written on save_event. The record is turned into text here,
+// on the game's thread; the store's writer puts it on disk.
 class Save {
  public:
   Save(Events& ev, platform::Platform& pf);
@@ -32,13 +33,28 @@ class Save {
   void Load_game();
   void Save_game();
 
+  // Hears how the writes handed to the store went; on the game's thread, whenever the store says
+  // an outcome is ready (Save_game also asks).
+  void Check_written();
+  // Waits until the last write has finished, as quitting must.
+  void Finish_writes();
+  // The last write of the record failed, and why.
+  bool save_failed() const { return save_error_ != platform::StoreError::none; }
+  platform::StoreError save_error() const { return save_error_; }
+
   // The hero catalogue, when the composition root hands it over: repairs of a damaged record then
   // check heroes' looks against it.
   const Hero_excel_list* catalogue = nullptr;
 
  private:
+  void keep_aside(const std::string& text, const std::string& what);
+
   Events& ev_;
   platform::Platform& pf_;
+  platform::StoreError save_error_ = platform::StoreError::none;
+  bool told_failure_ = false;
+  // A notice for the player about the stored record, shown once the main screen is up.
+  std::string notice_;
 };
 
 }  // namespace core

@@ -151,6 +151,8 @@ void Game::quit() {
   if (main_ && main_->panel_manager.open_panel == shell::panel::addreward) main_->add_reward.Finish();
   if (main_) main_->play_panel.Finish();
   hub_->App_quit();
+  // The record is written off the window's thread; quitting waits for it, so nothing is lost.
+  save_->Finish_writes();
 }
 
 void Game::start_loading_screen(platform::SceneLoader& loader) {

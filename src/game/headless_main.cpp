@@ -33,8 +33,7 @@ int main(int argc, char** argv) {
   desktop.scheduler().advance(0.1);
   g.quit();
   // The store may refuse the write (a full disk, a read-only directory): say so, not "written".
-  const auto written = desktop.store().get("Save");
-  if (!written || *written != g.save().save_json) {
+  if (g.save().save_failed()) {
     std::cerr << "chestbound: the save record could not be written to " << (data_dir / "Save").string() << "\n";
     return 1;
   }

@@ -1,6 +1,7 @@
 #include "platform/settings_store.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,10 +12,29 @@ namespace platform {
 namespace fs = std::filesystem;
 namespace {
 
-// Only a regular file read to its end counts: a directory or a read error is "unreadable", so the
-// caller can fall back to the previous version.
+StoreError error_of(int err) {
+  switch (err) {
+    case ENOSPC:
+    case EDQUOT:
+      return StoreError::no_space;
+    case EROFS:
+    case EACCES:
+    case EPERM:
+      return StoreError::read_only;
+    case EISDIR:
+    case ENOTDIR:
+    case ENXIO:
+    case ELOOP:
+      return StoreError::not_a_file;
+    default:
+      return StoreError::other;
+  }
+}
+
+// Only a regular file read to its end counts. The file is opened without blocking, so a FIFO or a
+// device under the key's name can never stall the game.
 std::optional<std::string> read_file(const fs::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -37,33 +57,43 @@ std::optional<std::string> read_file(const fs::path& path) {
   return text;
 }
 
-bool write_durably(const fs::path& path, std::string_view value) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+StoreError write_durably(const fs::path& path, std::string_view value, std::atomic<long>& fsyncs) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) return error_of(errno);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return StoreError::not_a_file;
+  }
   const char* p = value.data();
   std::size_t left = value.size();
-  bool ok = true;
+  int err = 0;
   while (left > 0) {
     const ssize_t n = ::write(fd, p, left);
     if (n < 0) {
       if (errno == EINTR) continue;
-      ok = false;
+      err = errno;
       break;
     }
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  ok = ok && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  return ok;
+  if (err == 0) {
+    ++fsyncs;
+    if (::fsync(fd) != 0) err = errno;
+  }
+  if (::close(fd) != 0 && err == 0) err = errno;
+  return err == 0 ? StoreError::none : error_of(err);
 }
 
-void sync_dir(const fs::path& dir) {
+// The renames are durable only once the directory itself is on disk.
+StoreError sync_dir(const fs::path& dir, std::atomic<long>& fsyncs) {
   const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
+  if (fd < 0) return error_of(errno);
+  ++fsyncs;
+  const int err = ::fsync(fd) == 0 ? 0 : errno;
+  ::close(fd);
+  return err == 0 ? StoreError::none : error_of(err);
 }
 
 // Keys name files: only plain names are accepted, so a key can never reach outside the directory.
@@ -74,6 +104,16 @@ bool plain_key(std::string_view key) {
   return true;
 }
 
+// Moves `from` to `to` unless `to` exists. False with errno EEXIST when it does.
+bool rename_no_replace(const fs::path& from, const fs::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without the flag: a hard link never replaces either.
+  if (::link(from.c_str(), to.c_str()) != 0) return false;
+  ::unlink(from.c_str());
+  return true;
+}
+
 }  // namespace
 
 FileSettingsStore::FileSettingsStore(fs::path dir) : dir_(std::move(dir)) {
@@ -81,56 +121,160 @@ FileSettingsStore::FileSettingsStore(fs::path dir) : dir_(std::move(dir)) {
   fs::create_directories(dir_, ec);
 }
 
+FileSettingsStore::~FileSettingsStore() {
+  {
+    std::lock_guard lk(m_);
+    stop_ = true;
+  }
+  cv_.notify_all();
+  if (writer_.joinable()) writer_.join();
+}
+
 fs::path FileSettingsStore::path_of(std::string_view key) const { return dir_ / std::string(key); }
 
 bool FileSettingsStore::has_key(std::string_view key) const {
   if (!plain_key(key)) return false;
+  {
+    std::lock_guard lk(m_);
+    if (queued_.count(key) || (in_flight_ && in_flight_->first == key)) return true;
+  }
   std::error_code ec;
   return fs::exists(path_of(key), ec) || fs::exists(path_of(std::string(key) + ".bak"), ec);
 }
 
 std::optional<std::string> FileSettingsStore::get(std::string_view key) const {
   if (!plain_key(key)) return std::nullopt;
-  if (auto text = read_file(path_of(key))) return text;
+  {
+    // A value handed over reads back at once, as if it were written.
+    std::lock_guard lk(m_);
+    if (auto it = queued_.find(key); it != queued_.end()) return it->second;
+    if (in_flight_ && in_flight_->first == key) return in_flight_->second;
+  }
+  return read_file(path_of(key));
+}
+
+std::optional<std::string> FileSettingsStore::get_previous(std::string_view key) const {
+  if (!plain_key(key)) return std::nullopt;
   return read_file(path_of(std::string(key) + ".bak"));
 }
 
-bool FileSettingsStore::set(std::string_view key, std::string_view value) {
-  if (!plain_key(key)) return false;
+StoreError FileSettingsStore::write_now(const std::string& key, std::string_view value) {
+  if (!plain_key(key)) return StoreError::other;
   std::error_code ec;
   fs::create_directories(dir_, ec);
   const fs::path target = path_of(key);
-  const fs::path temp = path_of(std::string(key) + ".tmp");
-  const fs::path backup = path_of(std::string(key) + ".bak");
-  if (!write_durably(temp, value)) {
-    fs::remove(temp, ec);
-    return false;
+  const fs::path temp = path_of(key + ".tmp");
+  const fs::path backup = path_of(key + ".bak");
+  if (StoreError e = write_durably(temp, value, fsyncs_); e != StoreError::none) {
+    ::unlink(temp.c_str());
+    return e;
   }
-  // Keep the previous version as K.bak: a hard link keeps K in place until the rename below,
-  // so there is no moment without a readable value.
-  if (fs::exists(target, ec)) {
-    fs::remove(backup, ec);
-    fs::create_hard_link(target, backup, ec);
-    if (ec) fs::copy_file(target, backup, fs::copy_options::overwrite_existing, ec);
+  bool trusted = false;
+  {
+    std::lock_guard lk(m_);
+    trusted = distrusted_.count(key) == 0;
   }
-  fs::rename(temp, target, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    return false;
+  // Only a good regular file becomes the previous version, by a rename that replaces the older
+  // one in one step: the backup is never removed before something whole takes its place. Between
+  // the two renames K is missing and K.bak holds the last version, which the reader falls back on.
+  struct stat st {};
+  if (trusted && ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::rename(target.c_str(), backup.c_str());
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
+    const StoreError e = error_of(errno);
+    ::unlink(temp.c_str());
+    return e;
   }
-  sync_dir(dir_);
-  return true;
+  if (StoreError e = sync_dir(dir_, fsyncs_); e != StoreError::none) return e;
+  std::lock_guard lk(m_);
+  distrusted_.erase(key);
+  return StoreError::none;
 }
+
+bool FileSettingsStore::set(std::string_view key, std::string_view value) {
+  {
+    // This value is newer than one still waiting.
+    std::lock_guard lk(m_);
+    if (auto it = queued_.find(key); it != queued_.end()) queued_.erase(it);
+  }
+  std::lock_guard io(io_);
+  return write_now(std::string(key), value) == StoreError::none;
+}
+
+void FileSettingsStore::set_later(std::string_view key, std::string value) {
+  {
+    std::lock_guard lk(m_);
+    queued_.insert_or_assign(std::string(key), std::move(value));
+    if (!writer_.joinable()) writer_ = std::thread([this] { run_writer(); });
+  }
+  cv_.notify_all();
+}
+
+void FileSettingsStore::run_writer() {
+  std::unique_lock lk(m_);
+  for (;;) {
+    cv_.wait(lk, [this] { return stop_ || !queued_.empty(); });
+    if (queued_.empty()) return;
+    // The file lock first, as set() takes it: a value is taken from the queue only when it can
+    // be written at once, so no direct write can slip between taking and writing.
+    lk.unlock();
+    std::lock_guard io(io_);
+    lk.lock();
+    if (queued_.empty()) continue;
+    auto it = queued_.begin();
+    in_flight_.emplace(it->first, std::move(it->second));
+    queued_.erase(it);
+    lk.unlock();
+    const StoreError e = write_now(in_flight_->first, in_flight_->second);
+    lk.lock();
+    done_.push_back({in_flight_->first, e});
+    in_flight_.reset();
+    if (on_written_) on_written_();
+    cv_.notify_all();
+  }
+}
+
+void FileSettingsStore::flush() {
+  std::unique_lock lk(m_);
+  cv_.wait(lk, [this] { return queued_.empty() && !in_flight_; });
+}
+
+std::vector<Written> FileSettingsStore::take_written() {
+  std::lock_guard lk(m_);
+  return std::exchange(done_, {});
+}
+
+void FileSettingsStore::set_on_written(std::function<void()> f) {
+  std::lock_guard lk(m_);
+  on_written_ = std::move(f);
+}
+
+void FileSettingsStore::distrust(std::string_view key) {
+  std::lock_guard lk(m_);
+  distrusted_.insert(std::string(key));
+}
+
+long FileSettingsStore::fsyncs() const { return fsyncs_.load(); }
 
 std::string FileSettingsStore::keep_aside(std::string_view key, std::string_view value,
                                           std::string_view stamp) {
   if (!plain_key(key)) return {};
-  std::string base = std::string(key) + ".damaged-" + std::string(stamp);
+  std::lock_guard io(io_);
+  // Written whole under a temporary name first: a copy under the kept name is never cut short.
+  const fs::path temp = path_of(std::string(key) + ".aside.tmp");
+  if (write_durably(temp, value, fsyncs_) != StoreError::none) {
+    ::unlink(temp.c_str());
+    return {};
+  }
+  const std::string base = std::string(key) + ".damaged-" + std::string(stamp);
   fs::path path = path_of(base);
-  std::error_code ec;
-  for (int n = 2; fs::exists(path, ec); ++n) path = path_of(base + "-" + std::to_string(n));
-  if (!write_durably(path, value)) return {};
-  sync_dir(dir_);
+  for (int n = 2; !rename_no_replace(temp, path); ++n) {
+    if (errno != EEXIST || n > 1000) {
+      ::unlink(temp.c_str());
+      return {};
+    }
+    path = path_of(base + "-" + std::to_string(n));
+  }
+  sync_dir(dir_, fsyncs_);
   return path.string();
 }
 
@@ -138,6 +282,19 @@ std::optional<std::string> MemorySettingsStore::get(std::string_view key) const 
   auto it = values_.find(key);
   if (it == values_.end()) return std::nullopt;
   return it->second;
+}
+
+std::optional<std::string> MemorySettingsStore::get_previous(std::string_view key) const {
+  auto it = previous_.find(key);
+  if (it == previous_.end()) return std::nullopt;
+  return it->second;
+}
+
+bool MemorySettingsStore::set(std::string_view key, std::string_view value) {
+  auto it = values_.find(key);
+  if (it != values_.end() && !distrusted_.erase(std::string(key))) previous_[std::string(key)] = it->second;
+  values_[std::string(key)] = std::string(value);
+  return true;
 }
 
 std::string MemorySettingsStore::keep_aside(std::string_view key, std::string_view value,

@@ -20,6 +20,7 @@
 #include <iostream>
 
 #include "core/events.h"
+#include "core/save.h"
 #include "game/desktop_platform.h"
 #include "game/game.h"
 #include "shell/language_panel.h"
@@ -83,6 +84,11 @@ App::~App() {
   // Tearing the window down hides it: that is no pause of the game, and writes nothing.
   finished_ = true;
   stop_.reset();
+  // A write still on its way finishes first; after this no outcome calls back into the app.
+  if (pf_) {
+    pf_->store.flush();
+    pf_->store.set_on_written(nullptr);
+  }
   if (window_) window_->disconnect(this);
   // QML goes first: its bindings read elements that the game owns.
   script_.reset();
@@ -125,6 +131,11 @@ std::optional<int> App::start(const std::string& argv0) {
     return 1;
   }
   driver_ = std::make_unique<SchedulerDriver>(d.scheduler);
+  // The store's writer says when a write has finished; the record's holder hears it on this thread.
+  store.set_on_written([this] {
+    QMetaObject::invokeMethod(
+        this, [this] { if (game_) game_->save().Check_written(); }, Qt::QueuedConnection);
+  });
   // Logout, shutdown or Ctrl+C: quit as the player would, so the progress is written.
   stop_ = std::make_unique<StopSignals>([this] { quit_normally(); });
 

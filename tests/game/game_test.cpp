@@ -209,6 +209,7 @@ TEST(Game, PauseBeforeStartUpWritesNothingAndAfterItWritesTheRecord) {
   EXPECT_FALSE(fs::exists(dir.path / "Save"));
   run.game.start_main_screen();
   run.game.pause();
+  run.desktop.store().flush();  // written off the game's thread
   EXPECT_TRUE(fs::exists(dir.path / "Save"));
   EXPECT_EQ(run.trace.count("push_notisication"), 1);
 }

@@ -133,6 +133,7 @@ TEST(RewardFlow, CristalChestShowsEveryItemAndTheRecordHoldsThem) {
     EXPECT_FALSE(app.visible("Panel_Manager.addreward_panel"));
 
     // Closing wrote the record: coins, cristals, power and any new hero.
+    app.desktop.store().flush();  // written off the game's thread
     const json saved = stored(dir.path);
     EXPECT_EQ(saved["coint_count"].get<int>(), coins);
     EXPECT_EQ(saved["cristals_count"].get<int>(), cristals);
@@ -172,6 +173,7 @@ TEST(RewardFlow, BackKeyMidChestCreditsEveryItemAndWritesTheRecord) {
   EXPECT_TRUE(app.visible("Panel_Manager.main_panel"));
   EXPECT_GT(coins, 0);
   EXPECT_GT(power, 0);  // a kind 2 chest always has main power items
+  app.desktop.store().flush();  // written off the game's thread
   const json saved = stored(dir.path);
   EXPECT_EQ(saved["coint_count"].get<int>(), coins);
   int saved_power = 0;

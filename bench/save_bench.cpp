@@ -1,0 +1,201 @@
+// One save of a seasoned player's record, on the disk of the temporary folder.
+//   save/raw_write_fsync: the floor, one write of the text and one fsync of the file
+//   save/durable_with_link: the older sequence (temporary file, fsync, backup by hard link, rename,
+//     directory fsync), kept here to show what the link step costs
+//   save/durable: the store's own write (what the writer thread does)
+//   save/window_thread: what the window's thread spends on one save (serialise, hand over)
+// Then the ratios to the floor, from interleaved rounds.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+#include <string>
+
+#include "core/save.h"
+#include "core/save_codec.h"
+#include "support/world.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path scratch(const char* name) {
+  const fs::path d = fs::temp_directory_path() / ("chestbound-save-bench-" + std::to_string(::getpid()) + "-" + name);
+  fs::remove_all(d);
+  fs::create_directories(d);
+  return d;
+}
+
+core::Save_json seasoned() {
+  testing_support::TestWorld w;
+  core::Save_json s;
+  s.new_game = true;
+  s.name_hero = "Bench player";
+  for (std::size_t i = 0; i < 30 && i < w.heroes.list_hero.size(); ++i) {
+    auto h = std::make_shared<core::Hero>(*w.heroes.list_hero[i]);
+    h->skin_open = {0, 1};
+    s.list_hero.push_back(h);
+  }
+  s.reward_add.fill(true);
+  return s;
+}
+
+bool write_all(int fd, const std::string& text) {
+  std::size_t off = 0;
+  while (off < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + off, text.size() - off);
+    if (n <= 0) return false;
+    off += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+void sync_dir(const fs::path& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  ::fsync(fd);
+  ::close(fd);
+}
+
+void BM_raw_write_fsync(benchmark::State& state) {
+  const fs::path dir = scratch("raw");
+  const std::string text = core::to_text(seasoned());
+  for (auto _ : state) {
+    const int fd = ::open((dir / "Save").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || !write_all(fd, text) || ::fsync(fd) != 0) state.SkipWithError("write failed");
+    ::close(fd);
+  }
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_raw_write_fsync)->Name("save/raw_write_fsync")->UseRealTime()->MinTime(3);
+
+void BM_durable_with_link(benchmark::State& state) {
+  const fs::path dir = scratch("link");
+  const std::string text = core::to_text(seasoned());
+  std::error_code ec;
+  for (auto _ : state) {
+    const int fd = ::open((dir / "Save.tmp").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || !write_all(fd, text) || ::fsync(fd) != 0) state.SkipWithError("write failed");
+    ::close(fd);
+    if (fs::exists(dir / "Save", ec)) {
+      fs::remove(dir / "Save.bak", ec);
+      fs::create_hard_link(dir / "Save", dir / "Save.bak", ec);
+    }
+    fs::rename(dir / "Save.tmp", dir / "Save", ec);
+    sync_dir(dir);
+  }
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_durable_with_link)->Name("save/durable_with_link")->UseRealTime()->MinTime(3);
+
+void BM_durable(benchmark::State& state) {
+  const fs::path dir = scratch("store");
+  const std::string text = core::to_text(seasoned());
+  {
+    platform::FileSettingsStore store(dir);
+    for (auto _ : state)
+      if (!store.set("Save", text)) state.SkipWithError("write failed");
+  }
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_durable)->Name("save/durable")->UseRealTime()->MinTime(3);
+
+void BM_window_thread(benchmark::State& state) {
+  const fs::path dir = scratch("window");
+  {
+    testing_support::TestPlatform tp;
+    platform::FileSettingsStore store(dir);
+    platform::Platform pf{tp.clock, tp.scheduler, tp.random, store, tp.log, tp.localization, tp.audio,
+                          tp.game_services, tp.update, tp.share, tp.device};
+    core::Events ev;
+    core::Save save(ev, pf);
+    save.save = seasoned();
+    for (auto _ : state) {
+      ++save.save.coint_count;
+      save.Save_game();
+    }
+    store.flush();
+  }
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_window_thread)->Name("save/window_thread")->UseRealTime()->MinTime(3);
+
+// The figures drift with the machine's load, so the ratios come from rounds that run every variant
+// once in turn, as medians over the rounds.
+struct Interleaved {
+  static constexpr int kRounds = 400;
+  fs::path raw = scratch("i-raw"), link = scratch("i-link"), store_dir = scratch("i-store");
+  std::string text = core::to_text(seasoned());
+  platform::FileSettingsStore store{store_dir};
+  fs::path window_dir = scratch("i-window");
+  testing_support::TestPlatform tp;
+  platform::FileSettingsStore window_store{window_dir};
+  platform::Platform pf{tp.clock, tp.scheduler, tp.random, window_store, tp.log, tp.localization, tp.audio,
+                        tp.game_services, tp.update, tp.share, tp.device};
+  core::Events ev;
+  core::Save save{ev, pf};
+
+  template <typename F>
+  static double ms(F&& f) {
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  }
+  static double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  }
+  void run() {
+    save.save = seasoned();
+    std::vector<double> t_raw, t_link, t_store, t_window;
+    std::error_code ec;
+    for (int i = 0; i < kRounds; ++i) {
+      t_raw.push_back(ms([&] {
+        const int fd = ::open((raw / "Save").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        write_all(fd, text);
+        ::fsync(fd);
+        ::close(fd);
+      }));
+      t_link.push_back(ms([&] {
+        const int fd = ::open((link / "Save.tmp").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        write_all(fd, text);
+        ::fsync(fd);
+        ::close(fd);
+        if (fs::exists(link / "Save", ec)) {
+          fs::remove(link / "Save.bak", ec);
+          fs::create_hard_link(link / "Save", link / "Save.bak", ec);
+        }
+        fs::rename(link / "Save.tmp", link / "Save", ec);
+        sync_dir(link);
+      }));
+      t_store.push_back(ms([&] { store.set("Save", text); }));
+      ++save.save.coint_count;
+      t_window.push_back(ms([&] { save.Save_game(); }));
+      window_store.flush();  // outside the timing: the writer thread has it
+    }
+    const double floor = median(t_raw);
+    std::printf("\nmedians of %d interleaved rounds (ms), and the ratio to a raw write+fsync:\n", kRounds);
+    std::printf("  %-22s %7.3f\n", "raw_write_fsync", floor);
+    std::printf("  %-22s %7.3f  %.2fx\n", "durable_with_link", median(t_link), median(t_link) / floor);
+    std::printf("  %-22s %7.3f  %.2fx\n", "durable", median(t_store), median(t_store) / floor);
+    std::printf("  %-22s %7.3f  %.2fx\n", "window_thread", median(t_window), median(t_window) / floor);
+  }
+  ~Interleaved() {
+    for (const auto& d : {raw, link, store_dir, window_dir}) fs::remove_all(d);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  Interleaved().run();
+  return 0;
+}

@@ -1,0 +1,72 @@
+#include "core/save_repair.h"
+
+#include "core/save_codec.h"
+
+#include <algorithm>
+
+namespace core {
+
+namespace {
+
+// One pass over the text without building anything: how deep it nests, and the member names of
+// the outermost object.
+struct Shape {
+  bool too_deep = false;
+  std::vector<std::string_view> top_keys;
+};
+
+Shape shape_of(std::string_view text, int max_depth) {
+  Shape shape;
+  int depth = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      const std::size_t start = i + 1;
+      for (++i; i < text.size() && text[i] != '"'; ++i)
+        if (text[i] == '\\') ++i;
+      if (depth != 1 || i >= text.size()) continue;
+      std::size_t j = i + 1;
+      while (j < text.size() && (text[j] == ' ' || text[j] == '\n' || text[j] == '\r' || text[j] == '\t')) ++j;
+      if (j < text.size() && text[j] == ':') shape.top_keys.push_back(text.substr(start, i - start));
+    } else if (c == '[' || c == '{') {
+      if (++depth > max_depth) {
+        shape.too_deep = true;
+        return shape;
+      }
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return shape;
+}
+
+}  // namespace
+
+bool nesting_within(std::string_view text, int max_depth) { return !shape_of(text, max_depth).too_deep; }
+
+std::optional<Save_json> read_record(std::string_view text, std::vector<std::string>& notes,
+                                     const Hero_excel_list* catalogue) {
+  // The JSON reader nests as deep as the text does; a hostile text would exhaust the stack.
+  const Shape shape = shape_of(text, kMaxRecordDepth);
+  if (shape.too_deep) {
+    notes.push_back("the text nests deeper than " + std::to_string(kMaxRecordDepth) + " levels");
+    return std::nullopt;
+  }
+  const std::size_t first_note = notes.size();
+  std::optional<Save_json> read = from_text(text, notes);
+  if (!read) return read;
+  // The flag is set when a name is first confirmed; a record that lost it but has the name is a
+  // returning player's, and must not get the new-game values over its progress.
+  const bool flag_read =
+      std::find(shape.top_keys.begin(), shape.top_keys.end(), "new_game") != shape.top_keys.end() &&
+      std::none_of(notes.begin() + static_cast<std::ptrdiff_t>(first_note), notes.end(),
+                   [](const std::string& n) { return n.starts_with("new_game "); });
+  if (!flag_read && !read->new_game && !read->name_hero.empty()) {
+    read->new_game = true;
+    notes.push_back("new_game could not be read; the record has a confirmed name, so new_game set to true");
+  }
+  repair(*read, notes, catalogue);
+  return read;
+}
+
+}  // namespace core
