@@ -40,7 +40,43 @@ Shape shape_of(std::string_view text, int max_depth) {
   return shape;
 }
 
+// Visits the whole numbers of a record's members and holds each to the stored range.
+struct Holder {
+  std::vector<std::string>& notes;
+  std::string where;
+
+  void hold(std::string name, int& v) {
+    const int held = std::clamp(v, -kStoredLimit, kStoredLimit);
+    if (held == v) return;
+    notes.push_back(where + name + " " + std::to_string(v) + " held to " + std::to_string(held));
+    v = held;
+  }
+  void operator()(std::string_view name, int& v) { hold(std::string(name), v); }
+  template <std::size_t N>
+  void operator()(std::string_view name, std::array<int, N>& a) {
+    for (std::size_t i = 0; i < N; ++i) hold(std::string(name) + "[" + std::to_string(i) + "]", a[i]);
+  }
+  void operator()(std::string_view name, std::vector<int>& a) {
+    for (std::size_t i = 0; i < a.size(); ++i) hold(std::string(name) + "[" + std::to_string(i) + "]", a[i]);
+  }
+  void operator()(std::string_view name, std::vector<HeroPtr>& heroes) {
+    for (std::size_t i = 0; i < heroes.size(); ++i) {
+      if (!heroes[i]) continue;
+      Holder inner{notes, std::string(name) + "[" + std::to_string(i) + "]."};
+      visit_hero_fields(inner, *heroes[i]);
+    }
+  }
+  // Flags, texts and date-times cannot overflow.
+  template <typename T>
+  void operator()(std::string_view, T&) {}
+};
+
 }  // namespace
+
+void hold_ranges(Save_json& save, std::vector<std::string>& notes) {
+  Holder h{notes, ""};
+  visit_fields(h, save);
+}
 
 bool nesting_within(std::string_view text, int max_depth) { return !shape_of(text, max_depth).too_deep; }
 
@@ -65,6 +101,7 @@ std::optional<Save_json> read_record(std::string_view text, std::vector<std::str
     read->new_game = true;
     notes.push_back("new_game could not be read; the record has a confirmed name, so new_game set to true");
   }
+  hold_ranges(*read, notes);
   repair(*read, notes, catalogue);
   return read;
 }

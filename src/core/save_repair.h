@@ -17,6 +17,15 @@ inline constexpr int kMaxRecordDepth = 16;
 // do not count.
 bool nesting_within(std::string_view text, int max_depth);
 
+// Stored counters, balances and amounts are held within this far of zero: every addition the game
+// itself makes in a run stays well inside 32 bits from there, so no code that adds to them can
+// overflow, however the stored text was made.
+inline constexpr int kStoredLimit = 1'000'000'000;
+
+// Holds every whole number of the record (heroes included) to [-kStoredLimit, kStoredLimit], and
+// says in `notes` what it changed.
+void hold_ranges(Save_json& save, std::vector<std::string>& notes);
+
 // Reads a stored text as the game does: refuses it when nested too deep, reads it, and brings its
 // values back into their sound ranges. Everything it changed or could not use is in `notes`.
 std::optional<Save_json> read_record(std::string_view text, std::vector<std::string>& notes,

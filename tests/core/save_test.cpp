@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "core/save_codec.h"
+#include "core/save_repair.h"
 #include "support/world.h"
 
 namespace {
@@ -108,13 +109,15 @@ struct OnDisk : testing_support::TestPlatform {
 
 TEST(Save, WrittenRecordReadsBackEqualInEveryField) {
   testing_support::TestWorld w;
-  w.rec() = full_record();
+  Save_json written = full_record();
+  written.coint_count = core::kStoredLimit;  // the highest balance a record holds once read
+  w.rec() = written;
   w.ev.save_event.publish();
 
   core::Save reader(w.ev, w.pf);  // a second holder, as in the next run of the app
   reader.save = Save_json{};
   reader.Load_game();
-  EXPECT_TRUE(core::same_record(reader.save, full_record()));
+  EXPECT_TRUE(core::same_record(reader.save, written));
   EXPECT_EQ(reader.save_json, w.save.save_json);
   EXPECT_EQ(reader.save.list_hero[1]->skin_open, (std::vector<int>{0, 3, 1, 2}));
 }

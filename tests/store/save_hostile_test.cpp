@@ -11,6 +11,9 @@
 
 #include "core/save.h"
 #include "core/save_codec.h"
+#include "core/save_repair.h"
+#include "game/desktop_platform.h"
+#include "game/game.h"
 #include "support/files.h"
 #include "support/world.h"
 
@@ -35,6 +38,19 @@ Save_json good_record() {
   s.list_hero.push_back(std::make_shared<core::Hero>(core::Hero{0, 0, 1, 0, 0, 0, 0, 1, {}, {0}}));
   s.list_hero.push_back(std::make_shared<core::Hero>(core::Hero{16, 40, 3, 12, 0, 2, 1, 1, {1, 2, 3, 4}, {0}}));
   return s;
+}
+
+// The same player with its counters, balances and a hero's power and booty at the ends of 32 bits.
+std::string at_the_limit(const std::string& good) {
+  auto j = nlohmann::ordered_json::parse(good);
+  for (const char* k : {"cristals_count", "coint_count", "star_count", "ticket_count", "chest_1_count", "chest_2_count",
+                        "tokens_count", "token_x2_count", "game_count"})
+    j[k] = 2147483647;
+  j["booty_count"] = -2147483648LL;
+  j["statistics"][6] = 2147483647;
+  j["list_hero"][1]["power"] = 2147483647;
+  j["list_hero"][1]["booty"] = 2147483647;
+  return j.dump(4);
 }
 
 void write(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
@@ -123,6 +139,14 @@ TEST(SaveHostile, EveryHostileFileLosesNothingAndSaysWhatHappened) {
        },
        Start::current, 1, false, nullptr,
        [](const Save_json& s) { return s.new_game && s.multiplier_max_count == 20 && s.hero_active_n == 1; }},
+      {"counters at the ends of 32 bits",
+       [&](World& x) { write(x.at("Save"), at_the_limit(good)); },
+       Start::current, 1, false, nullptr,
+       [](const Save_json& s) {
+         return s.cristals_count == core::kStoredLimit && s.chest_1_count == core::kStoredLimit &&
+                s.booty_count == -core::kStoredLimit && s.statistics[6] == core::kStoredLimit &&
+                s.list_hero[1]->power == core::kStoredLimit && s.list_hero[1]->booty == core::kStoredLimit;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -132,8 +156,9 @@ TEST(SaveHostile, EveryHostileFileLosesNothingAndSaysWhatHappened) {
     const Save_json& got = x.save.save;
     switch (c.start) {
       case Start::previous:
-      case Start::current:
         EXPECT_EQ(got.coint_count, 777);
+        [[fallthrough]];
+      case Start::current:
         EXPECT_EQ(got.name_hero, "Tarnel");
         break;
       case Start::fresh:
@@ -173,6 +198,44 @@ TEST(SaveHostile, EveryHostileFileLosesNothingAndSaysWhatHappened) {
     EXPECT_EQ(nlohmann::json::parse(read_file(x.at("Save.bak"))).at("coint_count"), 900);
     EXPECT_EQ(x.kept_aside(), c.kept) << "kept copies stay";
   }
+}
+
+// From the held values the game's own additions stay positive: a royal chest opened and credited
+// on a record stored at the ends of 32 bits.
+TEST(SaveHostile, CountersAtTheLimitDoNotOverflowWhenTheGameAdds) {
+  TempDir dir{"chestbound_limit"};
+  write(dir.path / "Save", at_the_limit(core::to_text(good_record())));
+  game::Options o;
+  o.data_dir = dir.path;
+  o.lang = "English";
+  o.seed = 7;
+  {
+    game::DesktopPlatform desktop(o, dir.path, testing_support::data_dir(), false);
+    game::Game g(desktop.platform(), testing_support::data_dir());
+    g.load_save();
+    g.start_main_screen();
+    desktop.scheduler().advance(0.1);
+    int coins = 0, power = 0;
+    g.events().new_coint_event.subscribe([&](int a) { coins += a; });
+    g.events().add_power_event.subscribe([&](int, int a) { power += a; });
+    g.events().open_main_panel_event.publish();
+    (*g.registry().find_operation("Chest_panel.Open_chest_3"))({});
+    desktop.scheduler().advance(2.1);
+    (*g.registry().find_operation("Add_reward.Show_open_chest"))({});
+    g.back_key();  // credits every item
+    desktop.scheduler().advance(3);
+    ASSERT_GT(coins, 0);
+    ASSERT_GT(power, 0);
+    const Save_json& s = g.save().save;
+    EXPECT_EQ(s.coint_count, core::kStoredLimit + coins);
+    for (const auto& h : s.list_hero) EXPECT_GE(h->power, 0);
+    EXPECT_GT(s.chest_1_count, 0);
+    EXPECT_GT(s.statistics[6], 0);
+    g.quit();
+  }
+  const auto j = nlohmann::json::parse(read_file(dir.path / "Save"));
+  EXPECT_GT(j.at("coint_count").get<long long>(), core::kStoredLimit);
+  EXPECT_GT(j.at("cristals_count").get<long long>(), 0);
 }
 
 }  // namespace
