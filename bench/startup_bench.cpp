@@ -1,100 +1,72 @@
-// Start-up: from launching the app to the first frame of its loading screen, beside a bare
-// Qt Quick window built the same way. Each iteration starts a fresh process offscreen.
-//   startup/game: the game, on a fresh data directory (first run)
-//   startup/game_returning: the game, on a data directory with a stored record
-//   startup/bare: the bare window
-// Counters: wall_ms is launch to exit (the process leaves right after its first frame);
-// frame_ms is the process's own launch-to-first-frame time.
-#include <benchmark/benchmark.h>
-
-#include <unistd.h>
-
-#include <chrono>
+// Start-up of the game beside a bare Qt Quick window built the same way, both timed from outside:
+// from the launch to the line each prints on its first frame, and to the line it prints when its
+// main panel takes a press (the bare window is ready with its first frame). The game opens on a
+// returning player's record, so its main panel is the one it starts on. Runs alternate between
+// the two programs, so the machine's load falls on both alike; the figures are medians.
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 
-namespace fs = std::filesystem;
+#include "launch.h"
 
 namespace {
 
-// Runs the command and returns the first-frame time it printed, or a negative value.
-double launch(const std::string& command) {
-  FILE* p = ::popen(command.c_str(), "r");
-  if (!p) return -1;
-  double ms = -1;
-  char line[256];
-  while (std::fgets(line, sizeof line, p)) std::sscanf(line, "first-frame-ms %lf", &ms);
-  const int rc = ::pclose(p);
-  return rc == 0 ? ms : -1;
-}
+struct Times {
+  std::vector<double> frame, ready;
+};
 
-void measure(benchmark::State& state, const std::string& command) {
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  ::setenv("CHESTBOUND_SILENT", "1", 1);
-  ::setenv("CHESTBOUND_EXIT_ON_FIRST_FRAME", "1", 1);
-  double frame_total = 0, wall_total = 0;
-  for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    const double frame = launch(command);
-    const auto t1 = std::chrono::steady_clock::now();
-    if (frame < 0) {
-      state.SkipWithError(("failed: " + command).c_str());
-      return;
-    }
-    frame_total += frame;
-    wall_total += std::chrono::duration<double, std::milli>(t1 - t0).count();
-  }
-  state.counters["frame_ms"] = benchmark::Counter(frame_total, benchmark::Counter::kAvgIterations);
-  state.counters["wall_ms"] = benchmark::Counter(wall_total, benchmark::Counter::kAvgIterations);
-}
-
-fs::path scratch(const char* name) {
-  const fs::path d = fs::temp_directory_path() / ("chestbound-bench-" + std::to_string(::getpid()) + "-" + name);
-  fs::remove_all(d);
-  fs::create_directories(d);
-  return d;
-}
-
-void BM_StartupGame(benchmark::State& state) {
-  const fs::path d = scratch("fresh");
-  // A fresh directory each time would measure the file system; the record is never written
-  // (the process leaves before the loading finishes), so the directory stays fresh.
-  measure(state, std::string("'") + CHESTBOUND_APP_BIN + "' --data-dir '" + d.string() + "' 2>/dev/null");
-  fs::remove_all(d);
-}
-
-void BM_StartupGameReturning(benchmark::State& state) {
-  const fs::path d = scratch("returning");
-  // Make a returning player's record once: a first run that picks a language and a name.
-  const fs::path script = d / "first_run.txt";
-  {
-    FILE* f = std::fopen(script.c_str(), "w");
-    if (f) {
-      std::fputs("press language_panel.New_Language 0\nwait 0.3\ntype Bench\npress Name_panel.Ok\nwait 0.3\nquit\n", f);
-      std::fclose(f);
-    }
-  }
-  const std::string make = std::string("env -u CHESTBOUND_EXIT_ON_FIRST_FRAME QT_QPA_PLATFORM=offscreen CHESTBOUND_SILENT=1 '") +
-                           CHESTBOUND_APP_BIN + "' --data-dir '" + d.string() + "' --script '" + script.string() +
-                           "' 2>/dev/null";
-  if (std::system(make.c_str()) != 0) {
-    state.SkipWithError("could not make a stored record");
-    return;
-  }
-  measure(state, std::string("'") + CHESTBOUND_APP_BIN + "' --data-dir '" + d.string() + "' 2>/dev/null");
-  fs::remove_all(d);
-}
-
-void BM_StartupBare(benchmark::State& state) {
-  measure(state, std::string("'") + STARTUP_BARE_BIN + "' 2>/dev/null");
+bool one_run(const std::vector<std::string>& argv, const bench::Env& env, Times& t) {
+  bench::Child c(argv, env);
+  const auto frame = c.wait_for("first-frame", 30);
+  const auto ready = frame ? c.wait_for("main-ready", 30) : std::nullopt;
+  if (!frame || !ready) return false;
+  t.frame.push_back(*frame);
+  t.ready.push_back(*ready);
+  return true;
 }
 
 }  // namespace
 
-BENCHMARK(BM_StartupGame)->Name("startup/game")->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_StartupGameReturning)->Name("startup/game_returning")->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_StartupBare)->Name("startup/bare")->Unit(benchmark::kMillisecond)->Iterations(20);
-
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  bench::Setup s;
+  s.game = CHESTBOUND_APP_BIN;
+  s.bare = STARTUP_BARE_BIN;
+  if (!bench::parse(argc, argv, s)) return 2;
+  if (!bench::make_returning_player(s)) {
+    std::fprintf(stderr, "could not make a returning player's record with %s\n", s.game.c_str());
+    return 1;
+  }
+  int status = 0;
+  for (const std::string& platform : s.platforms) {
+    std::optional<bench::VirtualScreen> screen;
+    if (platform == "x") {
+      screen.emplace();
+      if (screen->display().empty()) {
+        std::printf("startup under X: skipped, Xvfb could not start\n");
+        continue;
+      }
+    }
+    const bench::Env env = bench::run_env(platform == "x" ? "xcb" : "offscreen", screen ? screen->display() : "");
+    std::printf("startup (%s), %d interleaved runs, %s\n", platform.c_str(), s.runs, bench::machine_load().c_str());
+    Times game, bare;
+    for (int i = 0; i < s.runs; ++i) {
+      const bool game_first = i % 2 == 0;
+      bool ok = true;
+      if (game_first) ok = one_run(bench::game_argv(s), env, game);
+      ok = ok && one_run({s.bare}, env, bare);
+      if (!game_first) ok = ok && one_run(bench::game_argv(s), env, game);
+      if (!ok) {
+        std::printf("  a run did not reach its main panel\n");
+        status = 1;
+        break;
+      }
+    }
+    if (game.frame.empty() || bare.frame.empty()) continue;
+    const double gf = bench::median(game.frame), bf = bench::median(bare.frame);
+    const double gr = bench::median(game.ready), br = bench::median(bare.ready);
+    std::printf("  launch -> first frame  game %7.1f ms  bare %7.1f ms  ratio %5.2fx  (goal <= 1.30x)\n", gf, bf,
+                gf / bf);
+    std::printf("  launch -> main ready   game %7.1f ms  bare %7.1f ms  ratio %5.2fx  (goal <= 300 ms, <= 5x)\n", gr,
+                br, gr / br);
+    std::printf("  %s\n", bench::machine_load().c_str());
+  }
+  return status;
+}

@@ -16,7 +16,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdio>
+#include <memory>
 #include <iostream>
 
 #include "core/events.h"
@@ -71,6 +73,14 @@ void visible_texts(QQuickItem* item, QStringList& out) {
 }
 
 void say_error(const std::string& line) { std::cerr << "chestbound: " << line << std::endl; }
+
+// The benches watch the game from outside: it says when its first frame and its main panel are on
+// screen, and they time the lines.
+bool bench_marks() { return std::getenv("CHESTBOUND_BENCH_MARKS") != nullptr; }
+void bench_mark(const char* what) {
+  std::printf("%s\n", what);
+  std::fflush(stdout);
+}
 
 }  // namespace
 
@@ -170,6 +180,7 @@ std::optional<int> App::start(const std::string& argv0) {
       main_started_ = game_->main_screen_started();
       if (main_started_) add_stand_ins(game_->registry(), game_->events());
       bridge_->main_started();
+      if (bench_marks()) mark_main_ready();
     };
   }
   engine_ = std::make_unique<QQmlApplicationEngine>();
@@ -198,9 +209,25 @@ std::optional<int> App::start(const std::string& argv0) {
   return std::nullopt;
 }
 
+void App::mark_main_ready() {
+  // The first frame whose scene was taken after the main screen started shows the main panel;
+  // a frame already being drawn from an older scene does not count.
+  auto synced = std::make_shared<std::atomic<bool>>(false);
+  connect(window_, &QQuickWindow::beforeSynchronizing, this, [synced] { synced->store(true); },
+          Qt::DirectConnection);
+  auto swapped = std::make_shared<QMetaObject::Connection>();
+  *swapped = connect(window_, &QQuickWindow::frameSwapped, this, [this, synced, swapped] {
+    if (!synced->load()) return;
+    disconnect(*swapped);
+    bench_mark("main-ready");
+  }, Qt::QueuedConnection);
+  window_->update();
+}
+
 void App::on_first_frame() {
   if (first_frame_) return;
   first_frame_ = true;
+  if (bench_marks()) bench_mark("first-frame");
   if (std::getenv("CHESTBOUND_EXIT_ON_FIRST_FRAME")) {
     // The start-up benchmark: launch to first frame, then leave without touching the record.
     std::printf("first-frame-ms %.2f\n", static_cast<double>(since_launch_.nsecsElapsed()) / 1e6);

@@ -64,6 +64,7 @@ class App : public QObject {
 
  private:
   void on_first_frame();
+  void mark_main_ready();
   void on_visibility(int visibility);
   // The player closes the window or the game is told to stop: the hub writes the record.
   void quit_normally();

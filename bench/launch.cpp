@@ -1,0 +1,260 @@
+#include "launch.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace bench {
+
+Child::Child(const std::vector<std::string>& argv, const Env& env) {
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC) != 0) return;
+  // Everything the child needs is made before fork: after it only async-signal-safe calls.
+  std::vector<std::string> vars;
+  for (char** e = environ; *e; ++e) {
+    const std::string kv = *e;
+    const std::string key = kv.substr(0, kv.find('='));
+    if (!env.count(key)) vars.push_back(kv);
+  }
+  for (const auto& [k, v] : env)
+    if (!v.empty()) vars.push_back(k + "=" + v);
+  std::vector<char*> envp, args;
+  for (auto& v : vars) envp.push_back(v.data());
+  envp.push_back(nullptr);
+  std::vector<std::string> argv_copy = argv;
+  for (auto& a : argv_copy) args.push_back(a.data());
+  args.push_back(nullptr);
+  const int devnull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+
+  launched_ = Clock::now();
+  pid_ = ::fork();
+  if (pid_ == 0) {
+    ::dup2(fds[1], STDOUT_FILENO);
+    if (devnull >= 0) ::dup2(devnull, STDERR_FILENO);
+    ::execve(args[0], args.data(), envp.data());
+    ::_exit(127);
+  }
+  ::close(fds[1]);
+  if (devnull >= 0) ::close(devnull);
+  out_ = fds[0];
+  if (pid_ < 0) {
+    ::close(out_);
+    out_ = -1;
+  }
+}
+
+Child::~Child() {
+  stop(true);
+  if (out_ >= 0) ::close(out_);
+}
+
+std::optional<double> Child::wait_for(const std::string& mark, double timeout_s) {
+  const auto deadline = Clock::now() + std::chrono::duration<double>(timeout_s);
+  for (;;) {
+    // A line already read?
+    for (std::size_t nl; (nl = pending_.find('\n')) != std::string::npos;) {
+      const std::string line = pending_.substr(0, nl);
+      pending_.erase(0, nl + 1);
+      if (line == mark)
+        return std::chrono::duration<double, std::milli>(line_time_ - launched_).count();
+    }
+    if (out_ < 0) return std::nullopt;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) return std::nullopt;
+    pollfd p{out_, POLLIN, 0};
+    if (::poll(&p, 1, static_cast<int>(left)) <= 0) continue;
+    char buf[512];
+    const ssize_t n = ::read(out_, buf, sizeof buf);
+    if (n <= 0) {
+      ::close(out_);
+      out_ = -1;
+      continue;
+    }
+    // The time the bytes arrived: the moment the program said it.
+    line_time_ = Clock::now();
+    pending_.append(buf, static_cast<std::size_t>(n));
+  }
+}
+
+double Child::cpu_seconds() const {
+  std::ifstream f("/proc/" + std::to_string(pid_) + "/stat");
+  std::string s((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  // Fields after the command name, which is in parentheses and may hold spaces.
+  const auto close = s.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream in(s.substr(close + 2));
+  std::string field;
+  double utime = 0, stime = 0;
+  for (int i = 3; in >> field; ++i) {
+    if (i == 14) utime = std::stod(field);
+    if (i == 15) {
+      stime = std::stod(field);
+      break;
+    }
+  }
+  return (utime + stime) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+double Child::peak_rss_mib() const {
+  std::ifstream f("/proc/" + std::to_string(pid_) + "/status");
+  for (std::string line; std::getline(f, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return -1;
+}
+
+std::optional<int> Child::wait_exit(double timeout_s) {
+  const auto deadline = Clock::now() + std::chrono::duration<double>(timeout_s);
+  while (pid_ > 0 && Clock::now() < deadline) {
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+      pid_ = -1;
+      if (WIFEXITED(status)) return WEXITSTATUS(status);
+      return std::nullopt;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return std::nullopt;
+}
+
+void Child::stop(bool hard) {
+  if (pid_ <= 0) return;
+  ::kill(pid_, hard ? SIGKILL : SIGTERM);
+  int status = 0;
+  for (int i = 0; !hard && i < 100; ++i) {
+    if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+      pid_ = -1;
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  if (!hard) ::kill(pid_, SIGKILL);
+  ::waitpid(pid_, &status, 0);
+  pid_ = -1;
+}
+
+VirtualScreen::VirtualScreen() {
+  int fds[2];
+  if (::pipe(fds) != 0) return;
+  // -displayfd: the server picks a free display and writes its number to the descriptor.
+  const std::string fd = std::to_string(fds[1]);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(fds[0]);
+    const int devnull = ::open("/dev/null", O_WRONLY);
+    ::dup2(devnull, STDOUT_FILENO);
+    ::dup2(devnull, STDERR_FILENO);
+    ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(fds[1]);
+  if (pid < 0) {
+    ::close(fds[0]);
+    return;
+  }
+  pid_ = pid;
+  pollfd p{fds[0], POLLIN, 0};
+  char buf[32] = {};
+  if (::poll(&p, 1, 10000) > 0 && ::read(fds[0], buf, sizeof buf - 1) > 0) display_ = ":" + std::to_string(std::atoi(buf));
+  ::close(fds[0]);
+}
+
+VirtualScreen::~VirtualScreen() {
+  if (pid_ <= 0) return;
+  ::kill(pid_, SIGTERM);
+  int status = 0;
+  ::waitpid(pid_, &status, 0);
+}
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+std::string machine_load() {
+  double l1 = 0, l5 = 0, l15 = 0;
+  if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+    if (std::fscanf(f, "%lf %lf %lf", &l1, &l5, &l15) != 3) l1 = l5 = l15 = -1;
+    std::fclose(f);
+  }
+  char buf[128];
+  std::snprintf(buf, sizeof buf, "load average %.1f %.1f %.1f on %ld cores", l1, l5, l15, ::sysconf(_SC_NPROCESSORS_ONLN));
+  return buf;
+}
+
+Env run_env(const std::string& platform, const std::string& display) {
+  Env e{{"QT_QPA_PLATFORM", platform}, {"CHESTBOUND_SILENT", "1"}, {"CHESTBOUND_BENCH_MARKS", "1"},
+        {"CHESTBOUND_EXIT_ON_FIRST_FRAME", ""}};
+  e["DISPLAY"] = display;
+  e["WAYLAND_DISPLAY"] = "";
+  return e;
+}
+
+bool parse(int argc, char** argv, Setup& s) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool has_value = i + 1 < argc;
+    if (a == "--runs" && has_value) {
+      s.runs = std::max(1, std::atoi(argv[++i]));
+    } else if (a == "--seconds" && has_value) {
+      s.seconds = std::max(0.1, std::atof(argv[++i]));
+    } else if (a == "--settle" && has_value) {
+      s.settle = std::max(0.0, std::atof(argv[++i]));
+    } else if (a == "--platform" && has_value) {
+      const std::string p = argv[++i];
+      if (p == "both") s.platforms = {"offscreen", "x"};
+      else if (p == "offscreen" || p == "x") s.platforms = {p};
+      else {
+        std::fprintf(stderr, "--platform wants offscreen, x or both, not '%s'\n", p.c_str());
+        return false;
+      }
+    } else if (a == "--game" && has_value) {
+      s.game = argv[++i];
+    } else if (a == "--bare" && has_value) {
+      s.bare = argv[++i];
+    } else {
+      std::fprintf(stderr,
+                   "usage: %s [--runs N] [--seconds S] [--settle S] [--platform offscreen|x|both] [--game PATH] "
+                   "[--bare PATH]\n",
+                   argv[0]);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool make_returning_player(Setup& s) {
+  char tmpl[] = "/tmp/chestbound-bench-XXXXXX";
+  if (!::mkdtemp(tmpl)) return false;
+  s.data_dir = tmpl;
+  const std::string script = s.data_dir + "/first_run.txt";
+  if (FILE* f = std::fopen(script.c_str(), "w")) {
+    std::fputs("press language_panel.New_Language 0\nwait 0.3\ntype Bench\npress Name_panel.Ok\nwait 0.3\nquit\n", f);
+    std::fclose(f);
+  } else {
+    return false;
+  }
+  Env env = run_env("offscreen", "");
+  env["CHESTBOUND_BENCH_MARKS"] = "";
+  Child c({s.game, "--data-dir", s.data_dir, "--script", script}, env);
+  if (!c.running()) return false;
+  return c.wait_exit(60) == 0;
+}
+
+std::vector<std::string> game_argv(const Setup& s) { return {s.game, "--data-dir", s.data_dir}; }
+
+}  // namespace bench

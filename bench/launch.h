@@ -1,0 +1,86 @@
+#pragma once
+// Watching a program from outside its process: launch it, time the lines it prints, read its CPU
+// time and peak memory from /proc. The game and the bare window are measured the same way.
+#include <sys/types.h>
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+// Extra environment for a launch; an empty value removes the variable.
+using Env = std::map<std::string, std::string>;
+
+class Child {
+ public:
+  Child(const std::vector<std::string>& argv, const Env& env);
+  ~Child();
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+
+  bool running() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
+  // Milliseconds from the launch to the first line that reads `mark`; empty when the
+  // program ends or `timeout_s` passes first.
+  std::optional<double> wait_for(const std::string& mark, double timeout_s);
+  // User + system CPU seconds of the process (all its threads), and its peak resident set.
+  double cpu_seconds() const;
+  double peak_rss_mib() const;
+  // Waits for the program to end by itself; its exit status, or empty on a signal or timeout.
+  std::optional<int> wait_exit(double timeout_s);
+  // Ends the process: SIGKILL when `hard`, else SIGTERM and a grace period before SIGKILL.
+  void stop(bool hard = true);
+
+ private:
+  pid_t pid_ = -1;
+  int out_ = -1;
+  Clock::time_point launched_;
+  Clock::time_point line_time_;
+  std::string pending_;
+};
+
+// A private X server (Xvfb) for the runs under X; the display is free of other clients.
+class VirtualScreen {
+ public:
+  VirtualScreen();
+  ~VirtualScreen();
+  // ":N", or empty when no X server could be started.
+  const std::string& display() const { return display_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
+double median(std::vector<double> v);
+// The 1-minute load average and the number of cores, for the report.
+std::string machine_load();
+
+// The usual environment of a measured run: no audio output, marks printed, the given platform.
+Env run_env(const std::string& platform, const std::string& display);
+
+// What every app bench takes from its command line:
+//   --runs N  --seconds S  --settle S  --platform offscreen|x|both  --game PATH  --bare PATH
+struct Setup {
+  int runs = 15;
+  double seconds = 30;
+  double settle = 5;
+  std::vector<std::string> platforms{"offscreen", "x"};
+  std::string game;
+  std::string bare;
+  // A data directory holding a returning player's record, so the game opens on the main panel.
+  std::string data_dir;
+};
+// Reads the flags over the defaults; prints a message and returns false on a wrong one.
+bool parse(int argc, char** argv, Setup& s);
+// Makes the returning player's record (one scripted first run); false when that fails.
+bool make_returning_player(Setup& s);
+// The command line of a measured game run.
+std::vector<std::string> game_argv(const Setup& s);
+
+}  // namespace bench
