@@ -12,7 +12,14 @@ void Scheduler::add(double at, Entry entry) {
   if (on_change) on_change();
 }
 
+void Scheduler::catch_up() {
+  if (advancing_ || !driver_time) return;
+  const double t = driver_time();
+  if (t > now_) now_ = t;
+}
+
 void Scheduler::invoke(Owner owner, std::string name, double delay, std::function<void()> call) {
+  catch_up();
   add(now_ + (delay > 0 ? delay : 0), Entry{owner, std::move(name), Kind::call, std::move(call), {}, {}});
 }
 
@@ -41,6 +48,7 @@ bool Scheduler::is_invoking(Owner owner, std::string_view name) const {
 void Scheduler::start_routine(Owner owner, std::string name, Routine routine) {
   Entry entry{owner, std::move(name), Kind::routine, {}, {}, routine.release()};
   if (!entry.handle) return;
+  catch_up();
   resume(std::move(entry));
 }
 
@@ -81,6 +89,7 @@ bool Scheduler::routine_running(Owner owner, std::string_view name) const {
 }
 
 void Scheduler::add_fixed_step(Owner owner, std::string name, std::function<void(double)> step) {
+  catch_up();
   add(now_ + kFixedStep, Entry{owner, std::move(name), Kind::fixed, {}, std::move(step), {}});
 }
 
@@ -89,6 +98,11 @@ void Scheduler::stop_fixed_step(Owner owner, std::string_view name) {
 }
 
 void Scheduler::advance_to(double time) {
+  ++advancing_;
+  struct Done {
+    int& n;
+    ~Done() { --n; }
+  } done{advancing_};
   while (!queue_.empty() && queue_.begin()->first.first <= time) {
     auto node = queue_.extract(queue_.begin());
     const double at = node.key().first;

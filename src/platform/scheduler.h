@@ -94,6 +94,10 @@ class Scheduler {
   std::optional<double> next_due() const;
   // Called whenever an entry is added, so a driver can re-arm its timer.
   std::function<void()> on_change;
+  // The driver's time, when it has one. Nothing may run for a long while (an idle game has no
+  // entries), so the scheduler's own time can lag behind: an entry added from outside a run is
+  // timed from this instead, or a 1-second delay made after an idle minute would fire at once.
+  std::function<double()> driver_time;
 
  private:
   enum class Kind { call, routine, fixed };
@@ -107,6 +111,8 @@ class Scheduler {
   };
   using Key = std::pair<double, std::uint64_t>;
   void add(double at, Entry entry);
+  // Moves the time on to the driver's, unless entries are being run (they keep their own times).
+  void catch_up();
   void resume(Entry entry);
   template <typename Pred>
   void erase_if_matching(Pred pred);
@@ -114,6 +120,7 @@ class Scheduler {
   std::map<Key, Entry> queue_;
   std::uint64_t seq_ = 0;
   double now_ = 0;
+  int advancing_ = 0;
   // The routines being resumed now, innermost last: a routine started from inside another runs
   // nested in it. Any of them can be stopped while it runs, and each still counts as running.
   struct Running {

@@ -14,10 +14,14 @@ SchedulerDriver::SchedulerDriver(platform::Scheduler& scheduler, QObject* parent
   scheduler_.on_change = [this] {
     if (!ticking_) rearm();
   };
+  scheduler_.driver_time = [this] { return now(); };
   rearm();
 }
 
-SchedulerDriver::~SchedulerDriver() { scheduler_.on_change = nullptr; }
+SchedulerDriver::~SchedulerDriver() {
+  scheduler_.on_change = nullptr;
+  scheduler_.driver_time = nullptr;
+}
 
 double SchedulerDriver::now() const { return offset_ + static_cast<double>(elapsed_.nsecsElapsed()) * 1e-9; }
 

@@ -150,4 +150,26 @@ TEST(Scheduler, CallsScheduledByACallRunInTheSameAdvanceWhenDue) {
   EXPECT_DOUBLE_EQ(s.now(), 1.0);
 }
 
+// An idle spell leaves nothing to run, so the scheduler's time stands still; what is added after
+// it is timed from the driver's time, while entries being run keep their own times.
+TEST(Scheduler, AnEntryAddedAfterAnIdleSpellWaitsItsWholeDelay) {
+  Scheduler s;
+  double driver = 0;
+  s.driver_time = [&] { return driver; };
+  int owner = 0;
+  std::vector<double> at;
+  driver = 60;  // a minute with nothing due
+  s.invoke(&owner, "block", 0.5, [&] {
+    at.push_back(s.now());
+    s.invoke(&owner, "next", 0.1, [&] { at.push_back(s.now()); });
+  });
+  s.advance_to(60.4);
+  EXPECT_TRUE(at.empty());
+  driver = 61;  // the driver runs late: the chained call still follows its own time
+  s.advance_to(61);
+  ASSERT_EQ(at.size(), 2u);
+  EXPECT_NEAR(at[0], 60.5, 1e-9);
+  EXPECT_NEAR(at[1], 60.6, 1e-9);
+}
+
 }  // namespace
