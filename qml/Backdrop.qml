@@ -2,8 +2,10 @@ import QtQuick
 import QtQuick.Shapes
 import Chestbound
 
-// The deep violet sky behind everything, with slow light beams.
+// The deep violet sky behind everything, with slow light beams and twinkling stars. Both move
+// with the ambient clock only: still while the window rests, hidden or out of focus.
 Item {
+    id: backdrop
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
@@ -18,9 +20,8 @@ Item {
         x: parent.width / 2 - width / 2
         y: 360 - height / 2
         opacity: 0.16
-        RotationAnimator on rotation {
-            from: 0; to: 360; duration: 120000; loops: Animation.Infinite
-        }
+        // One turn in two minutes.
+        rotation: backdrop.visible ? (Ambient.time * 3) % 360 : 0
         Repeater {
             model: 12
             Shape {
@@ -48,11 +49,9 @@ Item {
             width: modelData[2] * 2; height: width
             radius: width / 2
             color: "#fff3c4"
-            SequentialAnimation on opacity {
-                loops: Animation.Infinite
-                NumberAnimation { from: 0.15; to: 0.9; duration: 1400 + index * 230; easing.type: Easing.InOutSine }
-                NumberAnimation { from: 0.9; to: 0.15; duration: 1400 + index * 230; easing.type: Easing.InOutSine }
-            }
+            // From dim to bright and back, each star at its own pace.
+            readonly property real period: 2 * (1.4 + index * 0.23)
+            opacity: backdrop.visible ? 0.525 - 0.375 * Math.cos(2 * Math.PI * Ambient.time / period) : 0.15
         }
     }
 }

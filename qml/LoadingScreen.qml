@@ -26,6 +26,7 @@ Item {
             sourceSize.width: 512; sourceSize.height: 512
         }
         SequentialAnimation on y {
+            running: screen.visible
             loops: Animation.Infinite
             NumberAnimation { from: 360; to: 344; duration: 700; easing.type: Easing.InOutSine }
             NumberAnimation { from: 344; to: 360; duration: 700; easing.type: Easing.InOutSine }

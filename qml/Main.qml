@@ -27,8 +27,10 @@ Window {
         scale: Math.min(win.width / width, win.height / height)
         clip: true
 
-        Backdrop { anchors.fill: parent }
-        BackAnima { anchors.fill: parent }
+        // Only while neither the loading screen nor the game's background covers it: a covered
+        // backdrop would still be drawn.
+        Backdrop { anchors.fill: parent; visible: !backAnima.visible && !loadingScreen.visible }
+        BackAnima { id: backAnima; anchors.fill: parent }
         Loader {
             id: mainScene
             anchors.fill: parent
@@ -37,6 +39,7 @@ Window {
             sourceComponent: MainScene {}
         }
         LoadingScreen {
+            id: loadingScreen
             anchors.fill: parent
             visible: !Bridge.mainReady
         }

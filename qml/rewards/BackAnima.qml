@@ -4,10 +4,15 @@ import Chestbound
 
 // The animated background behind the panels: a tinted backdrop (or the chrome sheen), a tinted
 // spot light, the sun's rays and a drifting sparkle texture. Colours and switches all come from
-// the game's background component; this file only draws them.
+// the game's background component; this file only draws them. The slow motions (sun, spot light,
+// drifting texture) follow the ambient clock, so they stand still while the window rests; the
+// game's scroll step runs only while the drift moves on screen.
 Item {
     id: root
     clip: true
+    readonly property bool moving: visible && Ambient.running
+    onMovingChanged: if (ready) Bridge.call("Back_anima.Drive_scroll", [moving ? 1 : 0])
+    onReadyChanged: if (ready && moving) Bridge.call("Back_anima.Drive_scroll", [1])
 
     readonly property var backEl: Bridge.el("Back_anima.back_i")
     readonly property var spotEl: Bridge.el("Back_anima.spot_i")
@@ -91,10 +96,8 @@ Item {
         opacity: root.sunShown ? 0.55 : 0
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: 400 } }
-        RotationAnimator on rotation {
-            running: sun.visible
-            from: 0; to: 360; duration: 40000; loops: Animation.Infinite
-        }
+        // One turn in forty seconds.
+        rotation: sun.visible ? (Ambient.time * 9) % 360 : 0
         Repeater {
             model: 16
             Shape {
@@ -125,12 +128,8 @@ Item {
         opacity: root.spotShown ? 0.85 : 0
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: 350 } }
-        SequentialAnimation on scale {
-            running: spot.visible
-            loops: Animation.Infinite
-            NumberAnimation { from: 0.94; to: 1.06; duration: 2200; easing.type: Easing.InOutSine }
-            NumberAnimation { from: 1.06; to: 0.94; duration: 2200; easing.type: Easing.InOutSine }
-        }
+        // Breathes between 0.94 and 1.06 every 4.4 seconds.
+        scale: spot.visible ? 1 - 0.06 * Math.cos(2 * Math.PI * Ambient.time / 4.4) : 1
         ShapePath {
             strokeWidth: -1
             fillGradient: RadialGradient {
@@ -154,7 +153,14 @@ Item {
         id: drift
         width: root.width
         height: root.height * 2
-        readonly property real v: -root.scrollV - Math.floor(-root.scrollV)
+        // Sampled on the ambient clock's steps, so the drift draws no more often than the rest.
+        property real v: 0
+        Connections {
+            target: Ambient
+            function onTimeChanged() {
+                if (root.visible) drift.v = -root.scrollV - Math.floor(-root.scrollV)
+            }
+        }
         y: -v * root.height
         opacity: 0.5
         Repeater {

@@ -26,6 +26,7 @@
 #include "game/desktop_platform.h"
 #include "game/game.h"
 #include "shell/language_panel.h"
+#include "qt/ambient.h"
 #include "qt/bridge.h"
 #include "qt/qt_audio.h"
 #include "qt/qt_scene_loader.h"
@@ -133,6 +134,8 @@ std::optional<int> App::start(const std::string& argv0) {
   pf_->settings = d.settings;
   bridge_ = std::make_unique<Bridge>(nullptr);
   Bridge::set_instance(bridge_.get());
+  ambient_ = std::make_unique<Ambient>(nullptr);
+  Ambient::set_instance(ambient_.get());
   scene_loader_ = std::make_unique<QtSceneLoader>(*bridge_);
 
   game_ = std::make_unique<game::Game>(*pf_, assets);
@@ -202,6 +205,7 @@ std::optional<int> App::start(const std::string& argv0) {
     return 1;
   }
   window_->installEventFilter(this);
+  ambient_->watch(window_);
   device_->set_window(window_);
   connect(window_, &QQuickWindow::frameSwapped, this, &App::on_first_frame, Qt::SingleShotConnection);
   connect(window_, &QWindow::visibilityChanged, this, [this](QWindow::Visibility v) { on_visibility(v); });

@@ -27,6 +27,7 @@ class SettingsStore;
 
 namespace qtfront {
 
+class Ambient;
 class Bridge;
 class QtAudio;
 class ClipboardShareSheet;
@@ -57,6 +58,7 @@ class App : public QObject {
   game::Game* game() { return game_.get(); }
   QQuickWindow* window();
   QtDevice* device() { return device_.get(); }
+  Ambient* ambient() { return ambient_.get(); }
   bool main_started() const { return main_started_; }
 
  protected:
@@ -88,6 +90,7 @@ class App : public QObject {
   std::unique_ptr<QtDevice> device_;
   std::unique_ptr<platform::Platform> pf_;
   std::unique_ptr<Bridge> bridge_;
+  std::unique_ptr<Ambient> ambient_;
   std::unique_ptr<QtSceneLoader> scene_loader_;
   std::unique_ptr<game::Game> game_;
   std::unique_ptr<SchedulerDriver> driver_;

@@ -42,11 +42,19 @@ Back_anima::Back_anima(core::Context& ctx)
   Spot_color(normal_spot);
   back_i.set_sprite(std::string{});
   Show_rect();
-  ctx.pf.scheduler.add_fixed_step(this, "Scroll", [this](double) { Scroll(); });
   bind(ctx.ui);
 }
 
-Back_anima::~Back_anima() { ctx_.pf.scheduler.stop_fixed_step(this, "Scroll"); }
+Back_anima::~Back_anima() { Drive_scroll(false); }
+
+void Back_anima::Drive_scroll(bool on) {
+  if (on == scrolling_) return;
+  scrolling_ = on;
+  if (on)
+    ctx_.pf.scheduler.add_fixed_step(this, "Scroll", [this](double) { Scroll(); });
+  else
+    ctx_.pf.scheduler.stop_fixed_step(this, "Scroll");
+}
 
 void Back_anima::Backdrop(const Color32& c) { back_i.set_color(c.hex()); }
 void Back_anima::Spot_color(const Color32& c) { spot_i.set_color(c.hex()); }
@@ -117,6 +125,7 @@ void Back_anima::bind(ui::Registry& ui) {
       .element("spot", spot)
       .element("anima_back", anima_back);
   s.operation_int("Color_rarity", [this](int n) { Color_rarity(n); });
+  s.operation_int("Drive_scroll", [this](int on) { Drive_scroll(on != 0); });
 }
 
 }  // namespace rewards

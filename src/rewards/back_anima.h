@@ -49,6 +49,9 @@ class Back_anima {
   void Color_rarity(int hero_id);
   // One fixed time step of the scroll.
   void Scroll();
+  // The layout says whether the scrolling texture is moving on screen: the fixed step runs only
+  // then, so a hidden or resting window costs no steps.
+  void Drive_scroll(bool on);
 
   // "Back_anima.<name>"
   void bind(ui::Registry& ui);
@@ -60,6 +63,7 @@ class Back_anima {
   void Show_rect();
 
   core::Context& ctx_;
+  bool scrolling_ = false;
 };
 
 }  // namespace rewards

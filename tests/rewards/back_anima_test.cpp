@@ -94,14 +94,24 @@ TEST(Background, ANewHeroTakesItsRarityColourAndRaritySixTheChrome) {
   EXPECT_FALSE(w.back->sun.visible());
 }
 
-TEST(Background, TheTextureScrollsEveryFixedStep) {
+// The scroll runs only while the layout shows it moving: no steps before, none after.
+TEST(Background, TheTextureScrollsEveryFixedStepOnlyWhileDriven) {
   Background w;
+  w.advance(1.01);
+  EXPECT_DOUBLE_EQ(w.back->rect.y, 0.0);
+  w.back->Drive_scroll(true);
+  w.back->Drive_scroll(true);  // a second start adds no second step
   w.advance(1.01);  // 50 fixed steps
   EXPECT_NEAR(w.back->rect.y, -50 * Back_anima::kScrollPerStep, 1e-9);
   EXPECT_DOUBLE_EQ(w.back->anima_back.get_double("y"), w.back->rect.y);
   EXPECT_DOUBLE_EQ(w.back->anima_back.get_double("x"), 0.0);
   EXPECT_DOUBLE_EQ(w.back->anima_back.get_double("width"), 1.0);
   EXPECT_DOUBLE_EQ(w.back->anima_back.get_double("height"), 1.0);
+  const double held = w.back->rect.y;
+  w.back->Drive_scroll(false);
+  w.advance(1.0);
+  EXPECT_DOUBLE_EQ(w.back->rect.y, held);
+  w.back->Drive_scroll(true);
   w.back.reset();  // stops its step
   w.advance(1.0);
 }
