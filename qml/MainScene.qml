@@ -1,28 +1,78 @@
 import QtQuick
 import Chestbound
 
-// The main screen's layout: every panel, built in the background one after another, then the
-// navigation controls and the notice line on top. It reports how far it has got, for the
-// loading screen's bar.
+// The main screen's layout: the panels, then the navigation controls and the notice line on top.
+// A panel is built when it is first needed, never all of them before the main panel:
+//   "start"  while the loading screen is up (the panels the game can open on); the loading bar
+//            counts these;
+//   "idle"   in the background, one at a time, once the main panel is on screen: panels the game
+//            opens by itself and that must show their first frame at once (the reward sequence);
+//   "open"   the first time the navigation shows it.
+// Once built, a panel stays. To add a panel, add one line below: its file (relative to qml/) and
+// its field of Panel_Manager ("Panel_Manager.<field>" is the element that shows it). Lower panels
+// first: an overlay lies over the panels above it in the list.
 Item {
     id: scene
     anchors.fill: parent
-    // Lower panels first; the overlays lie over the panel below them.
     readonly property var panels: [
-        "NamePanel", "MainPanel", "StatisticsPanel", "HeroPanel", "RewardsPanel", "EventPanel",
-        "ShopPanel", "HeroInfoPanel", "PassPanel", "PlayPanel", "AddrewardPanel", "RulesPanel",
-        "RatingPanel", "SendPanel", "AdsPanel", "MenuPanel", "LanguagePanel"
+        { file: "panels/NamePanel.qml", field: "name_panel", when: "open" },
+        { file: "panels/MainPanel.qml", field: "main_panel", when: "start" },
+        { file: "panels/StatisticsPanel.qml", field: "statistics_panel", when: "open" },
+        { file: "panels/HeroPanel.qml", field: "hero_panel", when: "open" },
+        { file: "panels/RewardsPanel.qml", field: "rewards_panel", when: "open" },
+        { file: "panels/EventPanel.qml", field: "event_panel", when: "open" },
+        { file: "panels/ShopPanel.qml", field: "shop_panel", when: "open" },
+        { file: "panels/HeroInfoPanel.qml", field: "hero_info_panel", when: "open" },
+        { file: "panels/PassPanel.qml", field: "pass_panel", when: "open" },
+        { file: "panels/PlayPanel.qml", field: "play_panel", when: "idle" },
+        { file: "panels/AddrewardPanel.qml", field: "addreward_panel", when: "idle" },
+        { file: "panels/RulesPanel.qml", field: "rules_panel", when: "open" },
+        { file: "panels/RatingPanel.qml", field: "rating_panel", when: "open" },
+        { file: "panels/SendPanel.qml", field: "send_panel", when: "open" },
+        { file: "panels/AdsPanel.qml", field: "ads_panel", when: "open" },
+        { file: "panels/MenuPanel.qml", field: "menu_panel", when: "open" },
+        { file: "panels/LanguagePanel.qml", field: "language_panel", when: "start" }
     ]
-    property int built: 0
-    onBuiltChanged: Bridge.sceneProgress(built / panels.length)
+    readonly property int startCount: panels.filter(p => p.when === "start").length
+    property int startBuilt: 0
+    onStartBuiltChanged: Bridge.sceneProgress(startBuilt / startCount)
+
+    // The "idle" panels are built one after another, starting a moment after the main screen is up,
+    // so that their building never falls on the frames that show it.
+    property int idleTurn: -1
+    readonly property var idleOrder: panels.map((p, i) => p.when === "idle" ? i : -1).filter(i => i >= 0)
+    Timer {
+        interval: 400
+        running: Bridge.mainReady && scene.idleTurn < 0
+        onTriggered: scene.idleTurn = 0
+    }
 
     Repeater {
         model: scene.panels
         Loader {
+            id: slot
+            readonly property var entry: modelData
+            readonly property bool shown: Bridge.el("Panel_Manager." + entry.field).p.visible === true
+            readonly property bool idleDue: entry.when === "idle" && scene.idleTurn >= 0
+                                            && scene.idleOrder[scene.idleTurn] === index
+            // Latched: once asked for, the panel is built and kept.
+            property bool wanted: entry.when === "start"
+            onShownChanged: if (shown) wanted = true
+            onIdleDueChanged: {
+                if (!idleDue) return
+                // Already built because it was shown first: pass the turn on.
+                if (status === Loader.Ready || status === Loader.Error) scene.idleTurn++
+                else wanted = true
+            }
             anchors.fill: parent
+            active: wanted
             asynchronous: true
-            source: "panels/" + modelData + ".qml"
-            onStatusChanged: if (status === Loader.Ready || status === Loader.Error) scene.built++
+            source: entry.file
+            onStatusChanged: {
+                if (status !== Loader.Ready && status !== Loader.Error) return
+                if (entry.when === "start") scene.startBuilt++
+                if (idleDue) scene.idleTurn++
+            }
         }
     }
 
