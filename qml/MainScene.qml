@@ -67,6 +67,9 @@ Item {
             anchors.fill: parent
             active: wanted
             asynchronous: true
+            // Shown only once whole: a panel built because it is on screen then sees itself
+            // become visible, as one built earlier does, and runs what it runs on showing.
+            visible: status === Loader.Ready
             source: entry.file
             onStatusChanged: {
                 if (status !== Loader.Ready && status !== Loader.Error) return
