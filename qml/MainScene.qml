@@ -5,8 +5,8 @@ import Chestbound
 // A panel is built when it is first needed, never all of them before the main panel:
 //   "start"  while the loading screen is up (the panels the game can open on); the loading bar
 //            counts these;
-//   "idle"   in the background, one at a time, once the main panel is on screen: panels the game
-//            opens by itself and that must show their first frame at once (the reward sequence);
+//   "idle"   in the background right after the main panel is on screen: panels the game opens
+//            by itself and that must show their first frame at once (the reward sequence);
 //   "open"   the first time the navigation shows it.
 // Once built, a panel stays. To add a panel, add one line below: its file (relative to qml/) and
 // its field of Panel_Manager ("Panel_Manager.<field>" is the element that shows it). Lower panels
@@ -37,14 +37,13 @@ Item {
     property int startBuilt: 0
     onStartBuiltChanged: Bridge.sceneProgress(startBuilt / startCount)
 
-    // The "idle" panels are built one after another, starting a moment after the main screen is up,
-    // so that their building never falls on the frames that show it.
-    property int idleTurn: -1
-    readonly property var idleOrder: panels.map((p, i) => p.when === "idle" ? i : -1).filter(i => i >= 0)
+    // The "idle" panels start a moment after the main screen is up, so that their building never
+    // falls on the frames that show it.
+    property bool idleDue: false
     Timer {
-        interval: 400
-        running: Bridge.mainReady && scene.idleTurn < 0
-        onTriggered: scene.idleTurn = 0
+        interval: 100
+        running: Bridge.mainReady && !scene.idleDue
+        onTriggered: scene.idleDue = true
     }
 
     Repeater {
@@ -53,17 +52,11 @@ Item {
             id: slot
             readonly property var entry: modelData
             readonly property bool shown: Bridge.el("Panel_Manager." + entry.field).p.visible === true
-            readonly property bool idleDue: entry.when === "idle" && scene.idleTurn >= 0
-                                            && scene.idleOrder[scene.idleTurn] === index
+            readonly property bool idleDue: entry.when === "idle" && scene.idleDue
             // Latched: once asked for, the panel is built and kept.
             property bool wanted: entry.when === "start"
             onShownChanged: if (shown) wanted = true
-            onIdleDueChanged: {
-                if (!idleDue) return
-                // Already built because it was shown first: pass the turn on.
-                if (status === Loader.Ready || status === Loader.Error) scene.idleTurn++
-                else wanted = true
-            }
+            onIdleDueChanged: if (idleDue) wanted = true
             anchors.fill: parent
             active: wanted
             asynchronous: true
@@ -72,9 +65,8 @@ Item {
             visible: status === Loader.Ready
             source: entry.file
             onStatusChanged: {
-                if (status !== Loader.Ready && status !== Loader.Error) return
-                if (entry.when === "start") scene.startBuilt++
-                if (idleDue) scene.idleTurn++
+                if (entry.when === "start" && (status === Loader.Ready || status === Loader.Error))
+                    scene.startBuilt++
             }
         }
     }
