@@ -249,6 +249,15 @@ Item {
             id: bars
             width: parent.width
             height: 40
+            // Ready to rise: a still glow behind the power bar (nothing runs while the page rests).
+            Image {
+                visible: page.ready.p.visible === true
+                x: -20; y: -22
+                width: parent.width / 2 + 24; height: 80
+                source: Bridge.art("Fx/glow")
+                sourceSize.width: 256; sourceSize.height: 256
+                opacity: 0.7
+            }
             HeroBar {
                 objectName: "power_t"
                 width: parent.width / 2 - 8
@@ -257,13 +266,6 @@ Item {
                 label: (page.texts.power_t.p.text || "")
                 icon: "Items/power"
                 fill: Bridge.el("Hero_full_info.slider_i").p.color || Theme.gold
-                // Ready to rise: the bar breathes while the page is on screen.
-                SequentialAnimation on scale {
-                    running: page.visible && page.ready.p.visible === true
-                    loops: Animation.Infinite
-                    NumberAnimation { from: 1; to: 1.05; duration: 500; easing.type: Easing.InOutSine }
-                    NumberAnimation { from: 1.05; to: 1; duration: 500; easing.type: Easing.InOutSine }
-                }
             }
             Item {
                 x: parent.width / 2 + 8

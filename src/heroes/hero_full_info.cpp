@@ -34,8 +34,6 @@ core::Hero* Hero_full_info::shown() const {
   return ctx_.save.save.list_hero[static_cast<std::size_t>(Check_order(false, id))].get();
 }
 
-void Hero_full_info::notice(const char* key) { ctx_.ev.info_event.publish(ctx_.pf.localization.text(key)); }
-
 std::string Hero_full_info::Rarity_key(int hero_id, int rarity) {
   if (hero_id == 0) return "Hero.Rarity_0_1";
   if ((hero_id >= 1 && hero_id <= 10) || hero_id == 44) return "Hero.Rarity_0_2";
@@ -180,11 +178,11 @@ void Hero_full_info::Up_LV() {
   // The button is hidden for a hero not owned and at the top level; a press anyway does nothing.
   if (!hero || hero->power_lv < 1 || hero->power_lv >= kLevels) return;
   if (!new_lv) {
-    notice("Info.NoPower");
+    ctx_.ev.info_event.publish(ctx_.pf.localization.text("Info.NoPower"));
     return;
   }
   if (ctx_.save.save.coint_count < price[static_cast<std::size_t>(hero->power_lv - 1)]) {
-    notice("Info.NoCoint");
+    ctx_.ev.info_event.publish(ctx_.pf.localization.text("Info.NoCoint"));
     return;
   }
   ctx_.ev.check_ads_lvUp_event.publish();

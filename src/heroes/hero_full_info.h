@@ -68,7 +68,6 @@ class Hero_full_info : public Hero_info_panel {
   // The owned record of the shown hero, or null when the player does not own it.
   core::Hero* shown() const;
   void Wear(int position);
-  void notice(const char* key);
 };
 
 }  // namespace heroes
