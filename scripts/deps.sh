@@ -8,6 +8,7 @@ CHESTBOUND_PACKAGES=(
   qml6-module-qtquick-templates qml6-module-qtqml-workerscript qml6-module-qtquick-particles
   qml6-module-qtquick-shapes qml6-module-qtmultimedia qml6-module-qttest
   fonts-dejavu-core fonts-noto-cjk xvfb xauth dbus-daemon
+  clang libclang-rt-14-dev
   dpkg-dev file
 )
 
