@@ -16,7 +16,10 @@ PanelBase {
     Column {
         x: 14; y: 96
         spacing: 10
-        SideButton { op: "Rewards_panel.Open"; icon: "Items/booty"; labelKey: "Page.Road" }
+        SideButton {
+            op: "Rewards_panel.Open"; icon: "Items/booty"; labelKey: "Page.Road"
+            Badge { shown: Bridge.el("Rewards_panel.reward_add").p.visible === true }
+        }
         SideButton { op: "Pass_panel.Open"; icon: "Items/pass"; labelKey: "Page.Pass" }
         SideButton {
             op: "Ads_panel.Open"; icon: "Items/cristal"; labelKey: "Page.Gifts"
@@ -29,6 +32,7 @@ PanelBase {
         SideButton {
             op: "Shop_panel.Open"; icon: "Items/coin"; labelKey: "Page.Shop"
             light: "#4fd0ff"; deep: "#1f7fd8"
+            Badge { shown: Bridge.el("Shop_panel.free").p.visible === true }
         }
         SideButton { op: "Rating_panel.Open"; icon: "rank/rank_30"; labelKey: "Page.Rating" }
         SideButton { op: "Statistics_panel.Open"; icon: "Items/star"; labelKey: "Page.Statistics" }
@@ -38,6 +42,12 @@ PanelBase {
         x: 120; y: 110
         width: parent.width - 240
         height: 520
+    }
+
+    ProgressSummary {
+        x: 14; y: 638
+        width: parent.width - 28
+        height: 54
     }
 
     Card {

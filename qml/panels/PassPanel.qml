@@ -1,11 +1,13 @@
 import QtQuick
 import Chestbound
 
-// Page of the navigation; its contents come with the component that fills it.
+// Page of the navigation: the pass.
 PanelBase {
+    id: panel
     field: "pass_panel"
     PageFrame {
         titleKey: "Page.Pass"
-        icon: "Items/pass"
+        placeholder: false
+        PassPage { shown: panel.visible }
     }
 }

@@ -1,11 +1,13 @@
 import QtQuick
 import Chestbound
 
-// Page of the navigation; its contents come with the component that fills it.
+// Page of the navigation: the booty road.
 PanelBase {
+    id: panel
     field: "rewards_panel"
     PageFrame {
         titleKey: "Page.Road"
-        icon: "Items/booty"
+        placeholder: false
+        RoadPage { shown: panel.visible }
     }
 }

@@ -1,11 +1,12 @@
 import QtQuick
 import Chestbound
 
-// Page of the navigation; its contents come with the component that fills it.
+// Page of the navigation: the shop.
 PanelBase {
     field: "shop_panel"
     PageFrame {
         titleKey: "Page.Shop"
-        icon: "Items/coin"
+        placeholder: false
+        ShopPage {}
     }
 }

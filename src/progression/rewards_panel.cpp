@@ -1,5 +1,7 @@
 #include "progression/rewards_panel.h"
 
+#include <algorithm>
+
 #include "core/save.h"
 
 namespace progression {
@@ -169,7 +171,9 @@ void Rewards_panel::New_booty() {
     slider.set_max(r.booty_count - r.prev_booty_count);
     slider.set_value(booty - r.prev_booty_count);
   }
-  if (claimable >= 0 || next >= 0) focus.set("node", claimable >= 0 ? claimable : next);
+  // With everything reached and claimed, the road opens on its last node.
+  const int last = static_cast<int>(list_reward.size()) - 1;
+  focus.set("node", claimable >= 0 ? claimable : next >= 0 ? next : std::max(0, last));
 
   for (auto& icon : icon_rand) icon.set_visible(false);
   icon_rand[static_cast<std::size_t>(League(booty))].set_visible(true);

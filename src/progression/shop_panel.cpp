@@ -2,10 +2,22 @@
 
 #include "core/check_time.h"
 #include "core/save.h"
+#include "progression/tracks.h"
 
 namespace progression {
 
 Shop_panel::Shop_panel(core::Context& ctx) : ctx_(ctx) {
+  // What each bundle card shows: its price, the currency's picture and what it holds.
+  for (std::size_t i = 0; i < kBundles.size(); ++i) {
+    const Bundle& b = kBundles[i];
+    auto& card = buy_ok[i + 1];
+    card.set("price", b.price);
+    card.set("currency", std::string(b.currency == Bundle::cristals ? "Items/cristal"
+                                     : b.currency == Bundle::coins  ? "Items/coin"
+                                                                    : "Items/star"));
+    card.set("picture", reward_picture(b.kind, b.count, 0));
+    card.set("amount", reward_amount(b.kind, b.count));
+  }
   ctx.ev.new_shop_free_event.subscribe([this] { New_Free(); });
   ctx.ev.startGame_event.subscribe([this] { StartGame(); });
   ctx.ev.open_main_panel_event.subscribe([this] { Check_free(); });

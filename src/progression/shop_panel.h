@@ -43,6 +43,8 @@ class Shop_panel {
   ui::Panel icon_1{false};
   ui::Panel icon_2{false};
   ui::Panel free{false};
+  // Index 0 the gift, then the bundles in table order, each with its "price", "currency",
+  // "picture" and "amount".
   std::array<ui::Panel, 8> buy_ok;
   bool show = false;
 
