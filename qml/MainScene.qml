@@ -72,5 +72,6 @@ Item {
     }
 
     Hud { anchors.fill: parent }
+    AdsLayer { anchors.fill: parent }
     Notice { anchors.fill: parent }
 }

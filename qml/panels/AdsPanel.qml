@@ -1,38 +1,52 @@
 import QtQuick
 import Chestbound
 
-// The gifts overlay over the main panel. Its three gifts come with the gifts component.
+// The gifts overlay over the main panel: three gifts paid by one rewarded ad each, and the
+// countdown to their renewal.
 PanelBase {
     field: "ads_panel"
     Rectangle { anchors.fill: parent; color: "#a0080320"; MouseArea { anchors.fill: parent } }
     Card {
-        x: 40; y: 220; width: parent.width - 80; height: 500
+        id: frame
+        x: 30; y: 190; width: parent.width - 60; height: 640
         Column {
-            anchors.centerIn: parent
-            spacing: 20
-            Image {
-                anchors.horizontalCenter: parent.horizontalCenter
-                source: Bridge.art("Items/cristal")
-                width: 150; height: 150
-                sourceSize.width: 256; sourceSize.height: 256
+            x: 20; y: 56
+            width: parent.width - 40
+            spacing: 16
+            Repeater {
+                model: 3
+                GiftCard { n: index; width: frame.width - 40 }
             }
-            GameText {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 380
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                text: Bridge.tr("Page.Soon", Bridge.lang)
-                color: Theme.textSoft
-            }
+        }
+        GameText {
+            objectName: "gifts_timer"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 564
+            width: parent.width - 40
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: 26
+            color: Theme.gold
+            text: Bridge.el("Ads_panel.timer_t").p.text || ""
+        }
+        GameText {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 600
+            width: parent.width - 40
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: 18
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 12
+            color: Theme.textSoft
+            text: Bridge.tr("Ads.Hint", Bridge.lang)
         }
     }
     Ribbon {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 190; width: 300
+        y: 160; width: 300
         text: Bridge.tr("Page.Gifts", Bridge.lang)
     }
     RoundButton {
-        x: parent.width - 40 - width / 2 - 10; y: 196
+        x: parent.width - 30 - width / 2 - 10; y: 166
         op: "Panel_Manager.Back"
         icon: "ui/Icon_close"
         light: Theme.red; deep: Theme.redDeep

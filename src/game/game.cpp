@@ -1,6 +1,8 @@
 #include "game/game.h"
 
-#include "ads/interstitial_skip.h"
+#include "ads/ads.h"
+#include "ads/ads_panel.h"
+#include "ads/house_ads.h"
 #include "core/check_time.h"
 #include "core/event_manager.h"
 #include "core/hero_list.h"
@@ -34,7 +36,7 @@ namespace game {
 // Components of the main screen, in the order they are created (and so subscribe). Members are
 // destroyed in reverse order.
 struct Game::MainScreen {
-  MainScreen(core::Context& c, const progression::Tracks& tracks)
+  MainScreen(core::Context& c, const progression::Tracks& tracks, platform::AdNetwork& net)
       : settings_panel(c),
         screen_mobile(c),
         other_setting(c),
@@ -47,7 +49,14 @@ struct Game::MainScreen {
         language_panel(c),
         name_panel(c),
         rules_scroll(c, panel_manager.rules_panel, false),
-        interstitial_skip(c),
+        ads_load_panel(c, net, c.pf.settings.ads_test),
+        ads_game(c, net, c.pf.settings.ad_units.game),
+        ads_lvup(c, net, c.pf.settings.ad_units.lvup),
+        ads_reward(c, net, c.pf.settings.ad_units.reward),
+        ads_banner_chest(c, net, c.pf.settings.ad_units.banner_chest),
+        ads_banner_game(c, net, c.pf.settings.ad_units.banner_game),
+        ads_native(c.pf.settings.ad_units.native),
+        ads_panel(c),
         chest_panel(c),
         add_reward(c),
         add_hero(c),
@@ -79,7 +88,15 @@ struct Game::MainScreen {
   shell::language_panel language_panel;
   shell::Name_panel name_panel;
   shell::Scroll_open rules_scroll;
-  ads::Interstitial_skip interstitial_skip;
+  // The loader first: it sets the test switch the controllers read.
+  ads::ADS_Load_panel ads_load_panel;
+  ads::ADS_Game ads_game;
+  ads::ADS_LvUp ads_lvup;
+  ads::ADS_Reward ads_reward;
+  ads::ADS_Banner_Chest ads_banner_chest;
+  ads::ADS_Banner_Game ads_banner_game;
+  ads::ADS_Native ads_native;
+  ads::Ads_panel ads_panel;
   rewards::Chest_panel chest_panel;
   // Before the cards: the power-gain card looks up its step panel among the reward panel's.
   rewards::Add_reward add_reward;
@@ -123,7 +140,13 @@ void Game::load_save() { events_.load_save_event.publish(); }
 
 void Game::start_main_screen() {
   if (main_started_ || !ok()) return;
-  main_ = std::make_unique<MainScreen>(*ctx_, *tracks_);
+  platform::AdNetwork* net = pf_.ads;
+  if (!net) {
+    house_ads_ = std::make_unique<ads::House_ads>(pf_.scheduler, pf_.settings.ads_fill, pf_.settings.ads_latency);
+    house_ads_->bind(registry_);
+    net = house_ads_.get();
+  }
+  main_ = std::make_unique<MainScreen>(*ctx_, *tracks_, *net);
   main_->play_panel.Load_names_file(assets_ / "names.txt");
   // The leaderboard shows the same generated players as the match results.
   main_->rating_panel.name_list = main_->play_panel.name_list;
@@ -168,6 +191,8 @@ bool Game::press(const std::string& operation, const std::vector<int>& args) {
 }
 
 void Game::back_key() {
+  // An ad on screen takes the key, as the phone's ad screen would.
+  if (house_ads_ && house_ads_->Back()) return;
   if (main_) main_->panel_manager.Back_key();
 }
 

@@ -23,6 +23,9 @@ class LoadData;
 namespace progression {
 struct Tracks;
 }  // namespace progression
+namespace ads {
+class House_ads;
+}  // namespace ads
 
 namespace game {
 
@@ -85,6 +88,8 @@ class Game {
   const shell::Instance* instance_slot_ = nullptr;
   std::unique_ptr<shell::Instance> instance_;
   std::unique_ptr<services::LoadData> load_;
+  // The desktop's own ad network, when the platform brings none; outlives the ads it made.
+  std::unique_ptr<ads::House_ads> house_ads_;
   // Main-screen components, in creation order. Each later subsystem adds its own here.
   struct MainScreen;
   std::unique_ptr<MainScreen> main_;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ad_network.h"
 #include "platform/app_settings.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
@@ -27,6 +28,8 @@ struct Platform {
   Device& device;
   // The app's settings file, read at launch (defaults when absent).
   AppSettings settings{};
+  // The advertising network; none given: the game uses its own house ads.
+  AdNetwork* ads = nullptr;
 };
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "ads/interstitial_skip.h"
+#include "ads/ads.h"
 #include "support/event_trace.h"
 #include "support/world.h"
 
@@ -165,10 +165,11 @@ TEST(EventManager, PlayGoesThroughTheSameRouting) {
   EXPECT_THAT(w.trace.take(), ElementsAre("close_ads_open_play", "no_block_ads", "open_play_panel", "sound 1"));
 }
 
-// The stand-in for a missing interstitial lets the action go on 1.05 s later and restarts the pause.
+// The interstitial controller, with no interstitial loaded, lets the action go on 1.05 s later and restarts the pause.
 TEST(EventManager, SkippedInterstitialGoesOnAfterItsDelay) {
   Hub w;
-  ads::Interstitial_skip skip{w.ctx};
+  platform::FakeAdNetwork net;
+  ads::ADS_Game skip{w.ctx, net, "game"};
   w.rec().show_ads = true;
   w.request("chest", 1, 0);
   EXPECT_FALSE(w.rec().show_ads);

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "ads/interstitial_skip.h"
+#include "ads/ads.h"
 #include "core/event_manager.h"
 #include "support/spy.h"
 #include "support/world.h"
@@ -30,7 +30,8 @@ struct Detail : testing_support::TestWorld {
     return true;
   }();
   core::Event_manager hub{ctx};
-  ads::Interstitial_skip interstitial{ctx};
+  platform::FakeAdNetwork ad_net;  // nothing loads: every level-up goes on 1.05 s later
+  ads::ADS_LvUp interstitial{ctx, ad_net, "lvup"};
   Hero_full_info page{ctx};
   std::vector<std::string> notices;
 
