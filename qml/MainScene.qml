@@ -72,6 +72,7 @@ Item {
     }
 
     Hud { anchors.fill: parent }
-    AdsLayer { anchors.fill: parent }
+    // Built in the background: nothing of it is needed before the first ad flow.
+    Loader { anchors.fill: parent; asynchronous: true; sourceComponent: AdsLayer {} }
     Notice { anchors.fill: parent }
 }

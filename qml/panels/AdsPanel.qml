@@ -25,6 +25,8 @@ PanelBase {
             width: parent.width - 40
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: 26
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 16
             color: Theme.gold
             text: Bridge.el("Ads_panel.timer_t").p.text || ""
         }

@@ -76,8 +76,9 @@ class HeroWindow : public ::testing::Test {
     const pid_t pid = ::fork();
     if (pid == 0) {
       if (std::freopen(err.c_str(), "w", stderr) == nullptr) ::_exit(127);
+      // No ad fills: a level-up then goes on 1.05 s later instead of waiting behind an interstitial.
       ::execl(app.c_str(), app.c_str(), "--data-dir", data.c_str(), "--script", s.c_str(), "--seed", "1",
-              static_cast<char*>(nullptr));
+              "--ads-fill", "0", static_cast<char*>(nullptr));
       ::_exit(127);
     }
     int status = 0;
