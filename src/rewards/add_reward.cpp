@@ -32,6 +32,13 @@ Add_reward::Add_reward(core::Context& ctx) : ctx_(ctx) {
   Load_Icon();
   for (int i = 0; i < kHeroes; ++i) hero[static_cast<std::size_t>(i)].set("id", i);
   for (auto& line : reward_add) line.set_visible(false);
+  const std::pair<const char*, int> numbers[] = {
+      {"chest", Step_chest},       {"hero", Step_hero},       {"coins", Step_coins},
+      {"cristals", Step_cristals}, {"tickets", Step_tickets}, {"doubler", Step_doubler},
+      {"multiplier", Step_multiplier}, {"power", Step_power}, {"choice", Step_choice},
+      {"summary", Step_summary},   {"pass", Step_pass},       {"count", Step_count},
+      {"main_y_with_bonus", kMainYWithBonus}, {"main_y_alone", kMainYAlone}};
+  for (const auto& [name, value] : numbers) steps.set(name, value);
   ctx.ev.start_addReward_event.subscribe(
       [this](const core::Reward_request& r) { Add_Reward(r.type, r.count, r.skin); });
   bind(ctx.ui);
@@ -442,11 +449,11 @@ void Add_reward::End_panel() {
   const bool any_bonus = cristal_bonus_add || token_add || ticket_add || !power_bonus_add_list.empty() ||
                          hero_add || skin_add;
   if (any_bonus) {
-    main_mass.place(0, -358);
+    main_mass.place(0, kMainYWithBonus);
     bonus_mass.set_visible(true);
   } else {
     bonus_mass.set_visible(false);
-    main_mass.place(0, -600);
+    main_mass.place(0, kMainYAlone);
   }
   ctx_.ev.end_Addreward_event.publish();
 }
@@ -531,7 +538,8 @@ void Add_reward::bind(ui::Registry& ui) {
       .element("count_multi_t", count_multi_t)
       .element("count_tokenX2_t", count_tokenX2_t)
       .element("info_add_hero_t", info_add_hero_t)
-      .element("item_coint_i", item_coint_i);
+      .element("item_coint_i", item_coint_i)
+      .element("steps", steps);
   each("icon_sprite", icon_sprite);
   s.operation("Show_open_chest", std::function<void()>([this] { Show_open_chest(); }))
       .operation_int("Chose_hero_add_power", [this](int id) { Chose_hero_add_power(id); })

@@ -47,6 +47,13 @@ class Add_reward {
   ui::Text info_add_hero_t;
   ui::Image item_coint_i;
   std::array<ui::Image, kHeroes> icon_sprite;
+  // For the layout: the step panel numbers (Step) and the summary's two placings, so that it never
+  // holds its own copy of them.
+  ui::Panel steps;
+
+  // Where the summary places its main block: higher when a bonus block follows it.
+  static constexpr int kMainYWithBonus = -358;
+  static constexpr int kMainYAlone = -600;
 
   // State of the current request.
   int skin_active = 0;

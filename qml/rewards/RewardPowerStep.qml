@@ -1,0 +1,35 @@
+import QtQuick
+import Chestbound
+import "../widgets"
+
+// The power-gain step: the power card and the amount gained.
+Item {
+    property bool shown: false
+    signal appeared()
+    visible: shown
+    anchors.centerIn: parent
+    anchors.verticalCenterOffset: -20
+    width: 420; height: 540
+    onVisibleChanged: if (visible) { gain.restart(); appeared() }
+    AddPowerCard { id: powerCard; anchors.top: parent.top; anchors.horizontalCenter: parent.horizontalCenter }
+    Row {
+        anchors.top: powerCard.bottom
+        anchors.topMargin: 22
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 10
+        Image {
+            width: 72; height: 72
+            source: Bridge.art("Items/power")
+            sourceSize.width: 128; sourceSize.height: 128
+        }
+        GameText {
+            id: gainText
+            objectName: "amount"
+            anchors.verticalCenter: parent.verticalCenter
+            text: Bridge.el("Add_reward.count_power_t").p.text
+            color: Theme.gold
+            font.pixelSize: 66
+        }
+    }
+    NumberAnimation { id: gain; target: gainText; property: "scale"; from: 2.2; to: 1; duration: 320; easing.type: Easing.OutBack }
+}
