@@ -24,7 +24,7 @@ Item {
             NumberAnimation { target: pic; property: "scale"; from: 0.2; to: 1.18; duration: 280; easing.type: Easing.OutBack }
             NumberAnimation { target: pic; property: "rotation"; from: -20; to: 0; duration: 380; easing.type: Easing.OutBack }
             NumberAnimation { target: amountText; property: "scale"; from: 2.4; to: 1; duration: 340; easing.type: Easing.OutCubic }
-            NumberAnimation { target: amountText; property: "opacity"; from: 0; to: 1; duration: 200 }
+            NumberAnimation { target: amountText; property: "opacity"; from: 0.3; to: 1; duration: 200 }
         }
         NumberAnimation { target: pic; property: "scale"; to: 1; duration: 140 }
     }
