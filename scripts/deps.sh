@@ -32,7 +32,8 @@ chestbound_build() {
   local jobs
   jobs=$(nproc 2>/dev/null || echo 2)
   if [ ! -f "$root/build/build.ninja" ]; then
-    cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCHESTBOUND_WERROR="${CHESTBOUND_WERROR:-OFF}"
   fi
   # Heavy C++ units: about 1.5 GB each at most; one job per core fits every machine we build on.
   cmake --build "$root/build" --parallel "$jobs" "$@"

@@ -114,7 +114,9 @@ fs::path resolve_data_dir(const Options& o) {
 fs::path resolve_assets_dir(const fs::path& argv0) {
   if (const char* env = std::getenv("CHESTBOUND_ASSETS"); env && *env) return env;
   std::error_code ec;
-  const fs::path exe = fs::canonical("/proc/self/exe", ec);
+  // Without /proc (another system), the path the program was started by.
+  fs::path exe = fs::canonical("/proc/self/exe", ec);
+  if (ec) exe = fs::weakly_canonical(fs::absolute(argv0, ec), ec);
   if (!ec) {
     const fs::path installed = exe.parent_path().parent_path() / "share/chestbound/data";
     if (fs::exists(installed / "heroes.json", ec)) return installed;

@@ -155,8 +155,9 @@ void Game::start_main_screen() {
     quit();
     pf_.device.quit_app();
   };
-  // Back on the reward panel finishes it, so every item already paid for is credited.
-  main_->panel_manager.finish_reward = [this] { main_->add_reward.Finish(); };
+  // Back on the reward panel credits every item already paid for and shows the summary; back on the
+  // summary closes it.
+  main_->panel_manager.finish_reward = [this] { main_->add_reward.Back(); };
   start_ = std::make_unique<core::StartGame>(*ctx_);
   main_started_ = true;
   start_->Start_Game();

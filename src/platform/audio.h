@@ -36,6 +36,7 @@ class NullAudio final : public Audio {
   bool music_playing() const override { return music_on; }
   void play_music(int clip, bool loop) override {
     music_clip = clip;
+    music_loop = loop;
     music_on = enabled;
   }
   void stop_music() override { music_on = false; }
@@ -46,6 +47,7 @@ class NullAudio final : public Audio {
   int last_effect = -1;
   int effects_played = 0;
   int music_clip = -1;
+  bool music_loop = false;
   bool music_on = false;
   bool enabled = true;
 };

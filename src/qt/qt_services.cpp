@@ -20,8 +20,10 @@ void ClipboardShareSheet::share(const std::string& subject, const std::string& t
   QClipboard* cb = QGuiApplication::clipboard();
   bool copied = false;
   if (cb) {
-    cb->setText(QString::fromStdString(text));
-    copied = cb->text() == QString::fromStdString(text);
+    // A clipboard has no subject: it goes on the line above the text.
+    const QString all = QString::fromStdString(subject.empty() ? text : subject + "\n" + text);
+    cb->setText(all);
+    copied = cb->text() == all;
   }
   log_.log(std::string("Share: ") + (copied ? "copied to the clipboard" : "the clipboard refused the text"));
   if (on_shared) on_shared(copied);

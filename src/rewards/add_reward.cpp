@@ -471,19 +471,24 @@ void Add_reward::Load_Icon() {
   for (int i = 0; i < kHeroes; ++i) icon_sprite[static_cast<std::size_t>(i)].set_sprite(Hero_sprite(i));
 }
 
+void Add_reward::Credit_rest() {
+  auto& sched = ctx_.pf.scheduler;
+  // The chest is opening: its coins are due in a moment.
+  if (sched.is_invoking(this, "Open_coint")) {
+    sched.cancel_invoke(this, "Open_coint");
+    Credit_coint();
+  }
+  while (item_n < static_cast<int>(show_item.size())) {
+    Step(show_item[static_cast<std::size_t>(item_n)], false);
+    ++item_n;
+  }
+}
+
 void Add_reward::Finish() {
   if (reward[kChoiceStep].visible()) return;
   auto& sched = ctx_.pf.scheduler;
   if (chest_active) {
-    // The chest is opening: its coins are due in a moment.
-    if (sched.is_invoking(this, "Open_coint")) {
-      sched.cancel_invoke(this, "Open_coint");
-      Credit_coint();
-    }
-    while (item_n < static_cast<int>(show_item.size())) {
-      Step(show_item[static_cast<std::size_t>(item_n)], false);
-      ++item_n;
-    }
+    Credit_rest();
     // The summary counts as shown: a late tap must not build it again.
     ++item_n;
   }
@@ -496,6 +501,28 @@ void Add_reward::Finish() {
   sched.cancel_invoke(this, "Click_active");
   no_click = true;
   Close_addReward();
+}
+
+void Add_reward::Back() {
+  if (reward[kChoiceStep].visible()) {
+    const bool any = std::any_of(hero.begin(), hero.end(), [](const ui::Panel& e) { return e.visible(); });
+    if (any) return;
+    Close_all_reward();
+    Close_addReward();
+    return;
+  }
+  if (!chest_active || reward[kSummaryStep].visible() || item_n > static_cast<int>(show_item.size())) {
+    Finish();
+    return;
+  }
+  Credit_rest();
+  auto& sched = ctx_.pf.scheduler;
+  sched.cancel_invoke(this, "End_show_add_hero");
+  End_show_add_hero();
+  // The summary, as after the last tap; the next tap or back closes it.
+  No_Click(kBlock);
+  End_panel();
+  ++item_n;
 }
 
 // ---- helpers ----
@@ -543,7 +570,8 @@ void Add_reward::bind(ui::Registry& ui) {
   each("icon_sprite", icon_sprite);
   s.operation("Show_open_chest", std::function<void()>([this] { Show_open_chest(); }))
       .operation_int("Chose_hero_add_power", [this](int id) { Chose_hero_add_power(id); })
-      .operation("Finish", std::function<void()>([this] { Finish(); }));
+      .operation("Finish", std::function<void()>([this] { Finish(); }))
+      .operation("Back", std::function<void()>([this] { Back(); }));
 }
 
 }  // namespace rewards

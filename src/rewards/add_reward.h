@@ -133,6 +133,11 @@ class Add_reward {
   // step would have done, and the panel closes as after the summary. Does nothing while the power
   // choice is open (the player must pick a hero first). Meant for the back key.
   void Finish();
+  // The back key on the reward panel: a chest not yet at its summary gets what is left credited (as
+  // Finish does) and shows the summary, so a new hero is still seen; on the summary, or on a single
+  // reward, the panel closes. The power choice stays until a hero is picked, unless the player owns
+  // none (then nothing can be picked and the panel closes).
+  void Back();
 
   // "Add_reward.<field>", array fields as "<field>_<n>", and the operations.
   void bind(ui::Registry& ui);
@@ -162,6 +167,8 @@ class Add_reward {
   void Credit_token();
   void Credit_hero();
   void Credit_power(int id, int amount);
+  // Credits every chest item not yet shown (the coins too, when they are still due).
+  void Credit_rest();
   void Show_step(int index, double block);
   core::Hero* Owned(int id, int* place = nullptr) const;
   std::string Hero_sprite(int id) const;

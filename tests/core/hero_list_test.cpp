@@ -89,7 +89,9 @@ TEST(HeroCatalogue, EveryHeroHasItsTextsInEveryLanguage) {
   for (const auto& key : wanted) EXPECT_TRUE(sheet.count(key)) << "no text: " << key;
   // No look is named that no hero has.
   for (const auto& [key, cells] : sheet)
-    if (key.starts_with("Hero.SkinName_")) EXPECT_TRUE(wanted.count(key)) << "stray look: " << key;
+    if (key.starts_with("Hero.SkinName_")) {
+      EXPECT_TRUE(wanted.count(key)) << "stray look: " << key;
+    }
 }
 
 TEST(Hero_list, NewHeroStartsFromItsRow) {

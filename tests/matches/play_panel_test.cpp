@@ -247,7 +247,9 @@ TEST(Tokens, TheDoublerGivesItsBonusUntilItRunsOut) {
     EXPECT_EQ(w.rec().pass_count, c.granted);
     EXPECT_EQ(w.rec().token_x2_count, c.left);
     EXPECT_EQ(w.panel.token_x2.visible(), c.left >= 1);
-    if (c.left >= 1) EXPECT_EQ(w.panel.token_x2_t.text(), std::to_string(c.left));
+    if (c.left >= 1) {
+      EXPECT_EQ(w.panel.token_x2_t.text(), std::to_string(c.left));
+    }
   }
 }
 

@@ -16,6 +16,8 @@ namespace {
 using rewards::Add_reward;
 using rewards::Item;
 using enum rewards::Item;
+using rewards::Step_choice;
+using rewards::Step_summary;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
@@ -611,6 +613,46 @@ TEST(RewardFinish, CreditsEachKindOfItemLeft) {
     EXPECT_EQ(w.rec().ticket_count, c.last == Tickets ? 2 : 0);
     EXPECT_EQ(w.rec().token_x2_count, c.last == Token_doubler ? 500 : 0);
     EXPECT_EQ(w.rec().list_hero.size(), c.last == Hero ? 2u : 1u);
+  }
+}
+
+// The back key mid-chest credits what is left and shows the summary with everything on it, the new
+// hero included; back on the summary closes.
+TEST(RewardBack, MidChestShowsTheSummaryThenCloses) {
+  RewardWorld w;
+  w.random.push({TWO_POWERS_ON_HERO_0, 70000, 11});  // a new hero as the bonus
+  w.ar.Add_Reward("chest", 0, 0);
+  w.tap();  // the chest opens
+  w.ar.Back();
+  EXPECT_THAT(w.shown_steps(), ElementsAre(Step_summary));
+  EXPECT_EQ(w.rec().coint_count, 20);
+  EXPECT_THAT(w.powers, ElementsAre(std::pair{0, 11}));
+  ASSERT_EQ(w.rec().list_hero.size(), 2u);
+  EXPECT_THAT(w.summary_lines(), ElementsAre(0, 2, 9));
+  EXPECT_EQ(w.ar.reward_add_t[9].text(), w.pf.localization.text("Hero.Name_11"));
+  EXPECT_THAT(w.log.names, ElementsAre("open_chest_event", "end_Addreward_event"));
+
+  w.ar.Back();
+  EXPECT_TRUE(w.shown_steps().empty());
+  EXPECT_THAT(w.log.names, ElementsAre("open_chest_event", "end_Addreward_event", "close_addReward_event"));
+  EXPECT_EQ(w.rec().coint_count, 20);  // nothing twice
+  EXPECT_EQ(w.rec().list_hero.size(), 2u);
+}
+
+TEST(RewardBack, PowerChoiceWaitsForAPickUnlessThereIsNobodyToPick) {
+  for (bool owns : {true, false}) {
+    SCOPED_TRACE(owns);
+    RewardWorld w;
+    if (!owns) w.rec().list_hero.clear();
+    w.ar.Add_Reward("power", 30, 0);
+    w.ar.Back();
+    if (owns) {
+      EXPECT_THAT(w.shown_steps(), ElementsAre(Step_choice));
+      EXPECT_TRUE(w.log.names.empty());
+    } else {
+      EXPECT_TRUE(w.shown_steps().empty());
+      EXPECT_THAT(w.log.names, ElementsAre("close_addReward_event"));
+    }
   }
 }
 

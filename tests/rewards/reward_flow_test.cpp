@@ -167,6 +167,9 @@ TEST(RewardFlow, BackKeyMidChestCreditsEveryItemAndWritesTheRecord) {
   app.advance(2.1);
   app.call("Add_reward.Show_open_chest");  // the chest opens; its coins follow 0.3 s later
   app.game.back_key();
+  app.advance(0.1);
+  EXPECT_THAT(app.steps(), ElementsAre(rewards::Step_summary));  // everything, credited, on the summary
+  app.game.back_key();
   app.advance(3);
 
   EXPECT_FALSE(app.visible("Panel_Manager.addreward_panel"));
@@ -243,6 +246,9 @@ TEST(RewardFlow, TheRewardGateOpensAgainAfterBackAndAfterTheInterstitialWait) {
   app.call("Chest_panel.Open_chest_3");
   app.advance(1.2);
   EXPECT_TRUE(app.visible("Panel_Manager.addreward_panel"));
+  EXPECT_FALSE(save.Takes_reward());
+  app.game.back_key();  // the summary
+  app.advance(0.1);
   EXPECT_FALSE(save.Takes_reward());
   app.game.back_key();
   app.advance(1.1);

@@ -56,6 +56,7 @@ TEST(MusicManager, MenuMusicIsADrawFrom18To24) {
     w.ev.close_game_panel_event.publish();
     EXPECT_EQ(w.audio.music_clip, draw);
     EXPECT_TRUE(w.audio.music_on);
+    EXPECT_TRUE(w.audio.music_loop);  // menu music repeats
   }
 }
 
@@ -83,6 +84,7 @@ TEST(MusicManager, EndOfPlayPutsClip3OnTheMusicSource) {
   Audio w;
   w.ev.end_full_game_event.publish(120);
   EXPECT_EQ(w.audio.music_clip, 3);
+  EXPECT_FALSE(w.audio.music_loop);  // the end-of-play tune plays once
 }
 
 TEST(MusicManager, AdvertisementSilencesAndThenRestoresTheMusic) {

@@ -96,7 +96,8 @@ TEST(ClipboardShareSheet, PutsTheTextOnTheClipboardAndSaysSo) {
   share.share("Subject", "Come and play <b>now</b>: https://chestbound.example/get");
   EXPECT_EQ(told, 1);
   EXPECT_TRUE(copied);
-  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "Come and play <b>now</b>: https://chestbound.example/get");
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+            "Subject\nCome and play <b>now</b>: https://chestbound.example/get");
 }
 
 TEST(QtDevice, WithoutASessionBusTheScreenRequestIsLoggedAndQuitIsReported) {

@@ -199,11 +199,14 @@ class RewardWindow : public ::testing::Test {
                          shot(d, "closed");
     for (int i = 0; i < taps; ++i) {
       if (back_after && i == *back_after) {
-        script += "back\nwait 0.6\n" + shot(d, "tap" + std::to_string(i));
+        // The first back shows the summary, the second leaves.
+        script += "back\nwait 0.6\n" + shot(d, "tap" + std::to_string(i)) + "back\nwait 0.6\n" +
+                  shot(d, "tap" + std::to_string(i + 1));
         break;
       }
-      script += "press Add_reward.Show_open_chest\nwait 0.15\npress Add_reward.Show_open_chest\nwait 0.15\n"
-                "press Add_reward.Show_open_chest\nwait 0.75\n" +
+      // The extra presses come close behind: on a loaded machine a longer gap can outlast the block.
+      script += "press Add_reward.Show_open_chest\nwait 0.05\npress Add_reward.Show_open_chest\nwait 0.05\n"
+                "press Add_reward.Show_open_chest\nwait 0.95\n" +
                 shot(d, "tap" + std::to_string(i));
     }
     script += "wait 0.3\n" + shot(d, "done") + "wait 600\n";
@@ -344,12 +347,17 @@ TEST_F(RewardWindow, BackKeyMidChestCreditsWhatIsLeftAndWritesTheRecord) {
   // The same chest twice: tapped through to the end, and left with the back key after two taps.
   const Played all = open_royal_chest(player("all", [](json& r) { rich_chest(r, 160); }), 14);
   const fs::path d = player("back", [](json& r) { rich_chest(r, 160); });
-  const Played left = open_royal_chest(d, 3, 2);
+  const Played left = open_royal_chest(d, 4, 2);
   EXPECT_EQ(left.err.find("qrc:"), std::string::npos) << left.err;
-  ASSERT_EQ(left.steps.size(), 4u);  // closed chest, coins, the first main item, the main panel
+  // Closed chest, coins, the first main item, the summary of everything, the main panel.
+  ASSERT_EQ(left.steps.size(), 5u);
   EXPECT_EQ(left.steps[1].step(), kCoins);
-  EXPECT_EQ(left.steps[3].step(), -1);
-  EXPECT_TRUE(left.steps[3].has("#main_panel"));
+  const Shot& summary = left.steps[3];
+  EXPECT_EQ(summary.step(), kSummary);
+  EXPECT_EQ(summary.line(0), amount(left.steps[1].named("amount")));
+  EXPECT_TRUE(summary.has("#reward_add_9")) << "the new hero is on the summary";
+  EXPECT_EQ(left.steps[4].step(), -1);
+  EXPECT_TRUE(left.steps[4].has("#main_panel"));
   EXPECT_FALSE(read_shot(d, "done").has("#addreward_panel"));
 
   // Nothing was lost, nothing was given twice, and only one chest was paid for.
@@ -366,7 +374,7 @@ TEST_F(RewardWindow, BackKeyMidChestCreditsWhatIsLeftAndWritesTheRecord) {
     EXPECT_EQ(left.record["list_hero"][i]["skin_active"], all.record["list_hero"][i]["skin_active"]) << i;
   }
   // The counters on the main panel show the whole chest at once.
-  const auto counters = left.steps[3].score();
+  const auto counters = left.steps[4].score();
   ASSERT_EQ(counters.size(), 4u);
   EXPECT_EQ(counters[0], std::to_string(all.record["cristals_count"].get<int>()));
   EXPECT_EQ(counters[1], std::to_string(all.record["coint_count"].get<int>()));

@@ -524,3 +524,39 @@ TEST(WindowScheduler, FixedStepsKeepPaceWithTimeEvenWhenTheLoopStalls) {
 }
 
 }  // namespace
+
+namespace {
+
+// A busy machine: the event loop stalls between two presses of the royal chest, so every one-second
+// guard has run out by the time the second press is handled. One chest is paid for, and the reward
+// panel still leaves normally (back shows the summary, back again closes it).
+TEST_F(Window, ASecondChestPressAfterAStalledLoopSpendsNothingAndThePanelLeaves) {
+  started();
+  ev().open_main_panel_event.publish();
+  save().save.cristals_count = 160;
+  int requests = 0;
+  ev().addReward_event.subscribe([&](const core::Reward_request&) { ++requests; });
+  ASSERT_TRUE(app->game()->press("Chest_panel.Open_chest_3"));
+  settle(250);  // a button's action runs 0.1 s after the click
+  ASSERT_EQ(save().save.cristals_count, 80);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the loop stalls
+  settle(20);  // the scheduler catches up first: every guard's timer runs out at once
+  ASSERT_TRUE(app->game()->press("Chest_panel.Open_chest_3"));
+  settle(300);
+  EXPECT_EQ(requests, 1);
+  EXPECT_EQ(save().save.cristals_count, 80);
+
+  ASSERT_TRUE(run_until([&] { return shown("addreward_panel"); }));
+  esc();
+  ASSERT_TRUE(run_until([&] {
+    const ui::Element* summary = app->game()->registry().find_element("Add_reward.reward_11");
+    return summary && summary->visible();
+  }));
+  EXPECT_TRUE(shown("addreward_panel"));
+  esc();
+  ASSERT_TRUE(run_until([&] { return !shown("addreward_panel"); }));
+  EXPECT_TRUE(shown("main_panel"));
+  EXPECT_TRUE(save().Takes_reward());
+}
+
+}  // namespace
