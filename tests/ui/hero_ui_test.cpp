@@ -92,11 +92,26 @@ class HeroWindow : public ::testing::Test {
     ADD_FAILURE() << "the app did not finish its script";
     return -1;
   }
-  std::string shot(const std::string& name) const { return "screenshot " + (dir_ / (name + ".png")).string() + "\n"; }
-  Shot read_shot(const std::string& name) const {
-    EXPECT_TRUE(fs::exists(dir_ / (name + ".png"))) << name;
-    return Shot{split(read_file(dir_ / (name + ".png.txt")), '\n')};
+  // Pictures of one moment: a few, ever further apart, so that a slow machine still shows the
+  // step; the test reads the first that shows what it waits for.
+  std::string shots(const std::string& name) const {
+    std::string out;
+    for (int i = 0; i < kTries; ++i)
+      out += "wait " + std::string(i == 0 ? "0.4" : i == 1 ? "0.6" : "1.6") + "\nscreenshot " +
+             (dir_ / (name + std::to_string(i) + ".png")).string() + "\n";
+    return out;
   }
+  Shot read_shot(const std::string& name, int i) const {
+    const fs::path p = dir_ / (name + std::to_string(i) + ".png.txt");
+    EXPECT_TRUE(fs::exists(p)) << p;
+    return Shot{split(read_file(p), '\n')};
+  }
+  Shot first_shot(const std::string& name, const std::function<bool(const Shot&)>& ready) const {
+    for (int i = 0; i < kTries - 1; ++i)
+      if (Shot s = read_shot(name, i); ready(s)) return s;
+    return read_shot(name, kTries - 1);
+  }
+  static constexpr int kTries = 3;
   json record() const { return json::parse(read_file(dir_ / "data" / "Save")); }
 
   fs::path dir_;
@@ -119,56 +134,59 @@ TEST_F(HeroWindow, LevelUpLookAndChoiceShowOnEveryPageAndStayInTheRecord) {
   rec["coint_count"] = 100;
   std::ofstream(dir_ / "data" / "Save") << rec.dump();
 
-  const std::string script = "wait 1\n" + shot("main") +
-                             "press Hero_check_index.Open\nwait 0.6\n" + shot("roster") +
-                             "press Hero_full_info.Open_panel 14\nwait 0.6\n" + shot("before") +
-                             "press Hero_full_info.Up_LV\nwait 0.3\npress Hero_full_info.Up_LV\nwait 1.5\n" +
-                             shot("after") + "press Hero_full_info.Skin_right\nwait 0.4\n" + shot("look") +
-                             "press Hero_full_info.Chose\nwait 0.6\n" + shot("chosen") +
-                             "press Hero_check_index.Open\nwait 0.6\n" + shot("roster_again") +
-                             "back\nwait 0.6\n" + shot("main_again") + "quit\n";
+  const std::string script = "wait 0.6\n" + shots("main") +
+                             "press Hero_check_index.Open\n" + shots("roster") +
+                             "press Hero_full_info.Open_panel 14\n" + shots("before") +
+                             "press Hero_full_info.Up_LV\nwait 0.3\npress Hero_full_info.Up_LV\nwait 0.8\n" +
+                             shots("after") + "press Hero_full_info.Skin_right\n" + shots("look") +
+                             "press Hero_full_info.Chose\n" + shots("chosen") +
+                             "press Hero_check_index.Open\n" + shots("roster_again") + "back\n" +
+                             shots("main_again") + "quit\n";
   ASSERT_EQ(launch(script), 0) << read_file(dir_ / "stderr.txt");
   const std::string err = read_file(dir_ / "stderr.txt");
   EXPECT_EQ(err.find("qrc:"), std::string::npos) << err;
   EXPECT_EQ(err.find("UI: no"), std::string::npos) << err;
 
   const std::string first = sheet_.text("Hero.Name_0"), second = sheet_.text("Hero.Name_14");
-  const Shot main = read_shot("main");
+  auto on = [](const char* panel) { return [panel](const Shot& s) { return s.has(std::string("#") + panel); }; };
+  const Shot main = first_shot("main", on("main_panel"));
   EXPECT_EQ(main.named("active_name_t"), first);
 
-  const Shot roster = read_shot("roster");
+  const Shot roster = first_shot("roster", [](const Shot& s) { return s.has("#card_14"); });
   EXPECT_TRUE(roster.has("#chose_0"));
   EXPECT_FALSE(roster.has("#chose_14"));
   EXPECT_EQ(roster.named("count_hero_t"), "2/47");
   EXPECT_TRUE(roster.has("#ready_14"));
 
-  const Shot before = read_shot("before");
+  const Shot before = first_shot("before", [&](const Shot& s) { return s.named("name_t") == second; });
   EXPECT_EQ(before.named("name_t"), second);
   EXPECT_EQ(before.named("power_lv_t"), "1");
   EXPECT_EQ(before.inside("power_t"), "30/20");
   EXPECT_EQ(before.named("price_t"), "20");
   EXPECT_EQ(before.coins(), "100");
 
-  // One level-up for two presses within the guard.
-  const Shot after = read_shot("after");
+  // One level-up for two presses within the guard, also in the last picture of that moment.
+  const Shot after = first_shot("after", [](const Shot& s) { return s.named("power_lv_t") == "2"; });
   EXPECT_EQ(after.named("power_lv_t"), "2");
   EXPECT_EQ(after.inside("power_t"), "10/30");
   EXPECT_EQ(after.named("price_t"), "35");
   EXPECT_EQ(after.coins(), "80");
+  EXPECT_EQ(read_shot("after", kTries - 1).named("power_lv_t"), "2");
 
-  const Shot look = read_shot("look");
-  EXPECT_EQ(look.named("skin_t"), sheet_.text("Hero.SkinName_14_1"));
+  const std::string look_name = sheet_.text("Hero.SkinName_14_1");
+  const Shot look = first_shot("look", [&](const Shot& s) { return s.named("skin_t") == look_name; });
+  EXPECT_EQ(look.named("skin_t"), look_name);
 
-  const Shot chosen = read_shot("chosen");
+  const Shot chosen = first_shot("chosen", on("main_panel"));
   EXPECT_TRUE(chosen.has("#main_panel"));
   EXPECT_EQ(chosen.named("active_name_t"), second);
   EXPECT_EQ(chosen.named("active_power_lv_t"), "2");
 
-  const Shot again = read_shot("roster_again");
+  const Shot again = first_shot("roster_again", on("hero_panel"));
   EXPECT_TRUE(again.has("#chose_14"));
   EXPECT_FALSE(again.has("#chose_0"));
 
-  const Shot back = read_shot("main_again");
+  const Shot back = first_shot("main_again", on("main_panel"));
   EXPECT_TRUE(back.has("#main_panel"));
   EXPECT_EQ(back.named("active_name_t"), second);
 
