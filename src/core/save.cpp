@@ -48,11 +48,13 @@ const char* failure_words(platform::StoreError e) {
 Save::Save(Events& ev, platform::Platform& pf) : ev_(ev), pf_(pf) {
   ev_.save_event.subscribe([this] { Save_game(); });
   ev_.load_save_event.subscribe([this] { Load_game(); });
-  // The notice line exists only on the main screen.
+  // The notice line exists only on the main screen; a moment later the stored language is set.
   ev_.startGame_event.subscribe([this] {
     if (notice_.empty()) return;
-    ev_.info_event.publish(pf_.localization.text(notice_));
-    notice_.clear();
+    pf_.scheduler.invoke(this, "Tell_restored", 0.0, [this] {
+      ev_.info_event.publish(pf_.localization.text(notice_));
+      notice_.clear();
+    });
   });
 }
 

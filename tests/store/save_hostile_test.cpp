@@ -170,7 +170,9 @@ TEST(SaveHostile, EveryHostileFileLosesNothingAndSaysWhatHappened) {
     EXPECT_EQ(x.w.log.lines.back(), "Load");
     // Told on the main screen, once.
     x.ev.startGame_event.publish();
+    x.w.scheduler.advance(0.1);
     x.ev.startGame_event.publish();
+    x.w.scheduler.advance(0.1);
     EXPECT_EQ(x.told("Info.SaveRestored"), c.restored_notice ? 1 : 0);
 
     // Two save moments: a failure is told once; a good previous version is never replaced by a
