@@ -33,9 +33,10 @@ Item {
     onShownChanged: {
         if (!shown) return
         mapNodes()
+        // The scroll bar's value runs 0.0139 a level: bring that line to the middle.
         Qt.callLater(function() {
-            var range = Math.max(0, list.contentHeight - list.height)
-            list.contentY = list.originY + range * (Bridge.el("Pass_panel.scrollbar").p.value || 0)
+            var at = Math.round((Bridge.el("Pass_panel.scrollbar").p.value || 0) / 0.0139)
+            list.positionViewAtIndex(Math.max(0, Math.min(pass.levels, at)), ListView.Center)
         })
     }
 

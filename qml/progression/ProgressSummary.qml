@@ -68,7 +68,8 @@ Item {
         }
         Image {
             id: nextIcon
-            x: parent.width - width - 8; anchors.verticalCenter: parent.verticalCenter
+            // Left of the corner where the "!" sits.
+            x: parent.width - width - 30; anchors.verticalCenter: parent.verticalCenter
             width: 40; height: 40
             source: Bridge.art(strip.nextIcon())
             sourceSize.width: 96; sourceSize.height: 96

@@ -28,9 +28,10 @@ Item {
             light: gift.taken ? Theme.grey : "#5fe08a"
             deep: gift.taken ? Theme.greyDeep : "#1f9a45"
         }
+        // Kept clear of the corner where the "!" sits.
         GameText {
-            x: 8; y: 8
-            width: parent.width - 16
+            x: 30; y: 8
+            width: parent.width - 60
             horizontalAlignment: Text.AlignHCenter
             text: Bridge.tr("Shop.Gift", Bridge.lang)
             font.pixelSize: 20
