@@ -72,7 +72,18 @@ Item {
     }
 
     Hud { anchors.fill: parent }
-    // Built in the background: nothing of it is needed before the first ad flow.
-    Loader { anchors.fill: parent; asynchronous: true; sourceComponent: AdsLayer {} }
+    // Built the first time an ad piece shows, so it adds nothing to the start of the game.
+    Loader {
+        anchors.fill: parent
+        property bool wanted: false
+        readonly property bool needed: Bridge.el("ADS_Load_panel.ads_show").p.visible === true
+                                       || Bridge.el("ADS_Load_panel.ads_load").p.visible === true
+                                       || Bridge.el("House_ads.banner").p.visible === true
+                                       || Bridge.el("House_ads.interstitial").p.visible === true
+                                       || Bridge.el("House_ads.rewarded").p.visible === true
+        onNeededChanged: if (needed) wanted = true
+        active: wanted
+        sourceComponent: AdsLayer {}
+    }
     Notice { anchors.fill: parent }
 }
