@@ -9,13 +9,19 @@ Item {
     readonly property var backB: Bridge.el("Panel_Manager.back_b")
     readonly property var menuB: Bridge.el("Panel_Manager.menu_b")
 
+    // The counters take the room the round buttons leave, centred in it.
+    readonly property real stripLeft: backB.p.visible === true ? back.x + back.width + 4 : 6
+    // The main panel has a menu button of its own in the same corner: that room is always kept.
+    readonly property real stripRight: menu.x - 4
     ScoreStrip {
         objectName: "score"
         visible: hud.strip.p.visible === true
-        anchors.horizontalCenter: parent.horizontalCenter
+        available: hud.stripRight - hud.stripLeft
+        x: hud.stripLeft + (available - width) / 2
         y: 14
     }
     RoundButton {
+        id: back
         objectName: "back_b"
         visible: hud.backB.p.visible === true
         x: 14; y: 12
@@ -24,6 +30,7 @@ Item {
         light: Theme.blue; deep: Theme.blueDeep
     }
     RoundButton {
+        id: menu
         objectName: "menu_b"
         visible: hud.menuB.p.visible === true
         x: parent.width - width - 14; y: 12

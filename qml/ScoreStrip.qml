@@ -1,15 +1,37 @@
 import QtQuick
 import Chestbound
 
-// The four balance counters.
+// The four balance counters. Every balance shows in full: the pills share the strip's width by the
+// room their digits need, and the digits take the largest size at which all of them fit.
 Row {
+    id: strip
     spacing: 4
+    // The room between the back and the menu buttons.
+    property real available: 372
     readonly property var cristal: Bridge.el("Score.cristal_t")
     readonly property var coint: Bridge.el("Score.coint_t")
     readonly property var ticket: Bridge.el("Score.ticket_t")
     readonly property var star: Bridge.el("Score.star_t")
-    CounterPill { icon: "Items/cristal"; value: parent.cristal.p.text || "0"; width: 92 }
-    CounterPill { icon: "Items/coin"; value: parent.coint.p.text || "0"; width: 100 }
-    CounterPill { icon: "Items/ticket"; value: parent.ticket.p.text || "0"; width: 84 }
-    CounterPill { icon: "Items/star"; value: parent.star.p.text || "0"; width: 92 }
+    readonly property var values: [cristal.p.text || "0", coint.p.text || "0", ticket.p.text || "0", star.p.text || "0"]
+    readonly property real minWidth: 76
+    readonly property real frame: 34
+    // Widths of the four amounts at a reference size of 20 px; text widths grow with the size.
+    TextMetrics { id: m0; font.family: Bridge.font; font.bold: true; font.pixelSize: 20; text: strip.values[0] }
+    TextMetrics { id: m1; font.family: Bridge.font; font.bold: true; font.pixelSize: 20; text: strip.values[1] }
+    TextMetrics { id: m2; font.family: Bridge.font; font.bold: true; font.pixelSize: 20; text: strip.values[2] }
+    TextMetrics { id: m3; font.family: Bridge.font; font.bold: true; font.pixelSize: 20; text: strip.values[3] }
+    readonly property var widths20: [m0.advanceWidth, m1.advanceWidth, m2.advanceWidth, m3.advanceWidth]
+    function pillWidth(i, size) { return Math.max(minWidth, frame + widths20[i] * size / 20 + 2) }
+    readonly property real digitSize: {
+        for (var size = 19; size > 10; size -= 0.5) {
+            var total = 3 * spacing
+            for (var i = 0; i < 4; ++i) total += pillWidth(i, size)
+            if (total <= available) return size
+        }
+        return 10
+    }
+    CounterPill { icon: "Items/cristal"; value: strip.values[0]; digitSize: strip.digitSize; width: strip.pillWidth(0, strip.digitSize) }
+    CounterPill { icon: "Items/coin"; value: strip.values[1]; digitSize: strip.digitSize; width: strip.pillWidth(1, strip.digitSize) }
+    CounterPill { icon: "Items/ticket"; value: strip.values[2]; digitSize: strip.digitSize; width: strip.pillWidth(2, strip.digitSize) }
+    CounterPill { icon: "Items/star"; value: strip.values[3]; digitSize: strip.digitSize; width: strip.pillWidth(3, strip.digitSize) }
 }

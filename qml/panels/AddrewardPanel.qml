@@ -67,7 +67,7 @@ PanelBase {
             RewardItemStep { index: root.step.tickets; picture: "Items/ticket"; amount: root.ar("count_ticket_t"); amountColor: "#ffb0d0"; onAppeared: { root.pop(50); root.wave() } }
             RewardItemStep { index: root.step.doubler; picture: "Items/token_x2"; amount: root.ar("count_tokenX2_t"); amountColor: "#b8ff9a"; onAppeared: { root.pop(50); root.wave() } }
             RewardItemStep { index: root.step.multiplier; picture: "Items/multiplier"; amount: root.ar("count_multi_t"); amountColor: Theme.orange; onAppeared: { root.pop(50); root.wave() } }
-            RewardItemStep { index: root.step.pass; picture: "Items/pass"; amount: null; onAppeared: { root.pop(110); root.shower(50); root.wave() } }
+            RewardItemStep { index: root.step.pass; picture: "Items/pass"; amount: null; named: false; onAppeared: { root.pop(110); root.shower(50); root.wave() } }
             GameText {
                 visible: root.shown(root.step.pass)
                 anchors.horizontalCenter: parent.horizontalCenter

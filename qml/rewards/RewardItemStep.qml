@@ -10,6 +10,8 @@ Item {
     property var amount: null
     property color amountColor: Theme.gold
     readonly property var stepEl: Bridge.el("Add_reward.reward_" + index)
+    // What the item is, named by the game; the pass card has its own line instead.
+    property bool named: true
     signal appeared()
     objectName: "reward_" + index
     visible: stepEl.p.visible === true
@@ -76,5 +78,19 @@ Item {
         font.pixelSize: 76
         style: Text.Outline
         styleColor: "#2a0c50"
+    }
+    GameText {
+        objectName: "step_name_t"
+        visible: step.named
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: pic.top
+        anchors.bottomMargin: 6
+        width: 420
+        horizontalAlignment: Text.AlignHCenter
+        text: Bridge.el("Add_reward.step_name_t").p.text
+        font.pixelSize: 36
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 18
+        color: "#ffffff"
     }
 }

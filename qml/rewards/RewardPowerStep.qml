@@ -11,6 +11,18 @@ Item {
     anchors.verticalCenterOffset: -20
     width: 420; height: 540
     onVisibleChanged: if (visible) { gain.restart(); appeared() }
+    GameText {
+        objectName: "step_name_t"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: powerCard.top
+        anchors.bottomMargin: 4
+        width: 420
+        horizontalAlignment: Text.AlignHCenter
+        text: Bridge.el("Add_reward.step_name_t").p.text
+        font.pixelSize: 34
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 16
+    }
     AddPowerCard { id: powerCard; anchors.top: parent.top; anchors.horizontalCenter: parent.horizontalCenter }
     Row {
         anchors.top: powerCard.bottom

@@ -1,35 +1,40 @@
 import QtQuick
 import Chestbound
 
-// One balance counter: an item picture on a dark pill with its amount.
+// One balance counter: an item picture on a dark pill with its amount, in full and centred. The
+// strip sets the width and the size of the digits (the same for every pill).
 Item {
     id: pill
     property string icon: ""
     property string value: "0"
-    width: 112
+    property real digitSize: 19
+    // Room the pill needs besides its digits: the picture's part and the padding.
+    readonly property real frame: 34
+    width: 80
     height: 44
     Rectangle {
-        x: 16; y: 4
-        width: parent.width - 16; height: parent.height - 8
+        x: 12; y: 6
+        width: parent.width - 12; height: parent.height - 12
         radius: height / 2
         color: "#b0140a3a"
         border.color: "#7a63e0"
         border.width: 2
-        GameText {
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.right: parent.right
-            anchors.rightMargin: 12
-            width: parent.width - 40
-            horizontalAlignment: Text.AlignRight
-            text: pill.value
-            font.pixelSize: 19
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 11
-        }
+    }
+    GameText {
+        objectName: "amount"
+        x: 28
+        width: parent.width - x - 6
+        anchors.verticalCenter: parent.verticalCenter
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        text: pill.value
+        font.pixelSize: pill.digitSize
+        elide: Text.ElideNone
     }
     Image {
-        x: 0; y: 0
-        width: 44; height: 44
+        x: 0
+        anchors.verticalCenter: parent.verticalCenter
+        width: 30; height: 30
         source: Bridge.art(pill.icon)
         sourceSize.width: 96; sourceSize.height: 96
         fillMode: Image.PreserveAspectFit

@@ -33,7 +33,7 @@ class SettingsStore {
   // The current value. A store that keeps versions does not fall back here: see get_previous().
   virtual std::optional<std::string> get(std::string_view key) const = 0;
   // The version a write replaced, when the store keeps one.
-  virtual std::optional<std::string> get_previous(std::string_view key) const { return std::nullopt; }
+  virtual std::optional<std::string> get_previous(std::string_view /*key*/) const { return std::nullopt; }
   // True when the value is safely stored. Waits for the disk.
   virtual bool set(std::string_view key, std::string_view value) = 0;
   // Hands the write over and returns at once; a value still waiting for the same key is replaced.
@@ -50,7 +50,7 @@ class SettingsStore {
   virtual void set_on_written(std::function<void()> f) { on_written_ = std::move(f); }
   // The current value of `key` could not be used: the next write must not keep it as the
   // previous version, where it would take the place of a good one.
-  virtual void distrust(std::string_view key) {}
+  virtual void distrust(std::string_view /*key*/) {}
   // Keeps a copy of a text the game could not use, where no later write will touch it, and
   // returns where it went (a path or a key), or an empty string when it could not be kept.
   virtual std::string keep_aside(std::string_view key, std::string_view value, std::string_view stamp) = 0;

@@ -210,30 +210,35 @@ void Add_reward::Credit_power(int id, int amount) {
 
 void Add_reward::Add_Coint() {
   Show_step(kCointStep, kBlock);
+  Name_step(ctx_.pf.localization.text("AddReward.Name_coins"));
   count_coint_t.set_text("+" + std::to_string(coint_count));
   Credit_coint();
 }
 
 void Add_reward::Add_Cristal() {
   Show_step(kCristalStep, kBlock);
+  Name_step(ctx_.pf.localization.text("AddReward.Name_cristals"));
   count_cristal_t.set_text("+" + std::to_string(cristal_count));
   Credit_cristal();
 }
 
 void Add_reward::Add_Ticket() {
   Show_step(kTicketStep, kBlock);
+  Name_step(ctx_.pf.localization.text("AddReward.Name_tickets"));
   count_ticket_t.set_text("+" + std::to_string(ticket_count));
   Credit_ticket();
 }
 
 void Add_reward::Add_Token() {
   Show_step(kTokenStep, kBlock);
+  Name_step(ctx_.pf.localization.text("AddReward.Name_doubler"));
   count_tokenX2_t.set_text("+" + std::to_string(token_count));
   Credit_token();
 }
 
 void Add_reward::Add_multiplier() {
   Show_step(kMultiStep, kBlock);
+  Name_step(ctx_.pf.localization.text("AddReward.Name_multiplier"));
   count_multi_t.set_text("X" + std::to_string(multi_add));
   auto& rec = ctx_.save.save;
   rec.multiplier_max_count = multi_add;
@@ -276,6 +281,11 @@ void Add_reward::Add_skin() {
 
 void Add_reward::Show_add_power(int id, int amount) {
   Show_step(kPowerStep, kBlock);
+  // "Power for {0}": the hero's name in the player's language.
+  std::string name = ctx_.pf.localization.text("AddReward.Name_power");
+  if (const auto at = name.find("{0}"); at != std::string::npos)
+    name.replace(at, 3, ctx_.pf.localization.text("Hero.Name_" + std::to_string(id)));
+  Name_step(name);
   count_power_t.set_text("+" + std::to_string(amount));
   Credit_power(id, amount);
 }
@@ -565,6 +575,7 @@ void Add_reward::bind(ui::Registry& ui) {
       .element("count_multi_t", count_multi_t)
       .element("count_tokenX2_t", count_tokenX2_t)
       .element("info_add_hero_t", info_add_hero_t)
+      .element("step_name_t", step_name_t)
       .element("item_coint_i", item_coint_i)
       .element("steps", steps);
   each("icon_sprite", icon_sprite);

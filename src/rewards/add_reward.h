@@ -45,6 +45,8 @@ class Add_reward {
   ui::Text count_multi_t;
   ui::Text count_tokenX2_t;
   ui::Text info_add_hero_t;
+  // What the item on show is ("Coins", "Power for ..."), beside its amount.
+  ui::Text step_name_t;
   ui::Image item_coint_i;
   std::array<ui::Image, kHeroes> icon_sprite;
   // For the layout: the step panel numbers (Step) and the summary's two placings, so that it never
@@ -170,6 +172,7 @@ class Add_reward {
   // Credits every chest item not yet shown (the coins too, when they are still due).
   void Credit_rest();
   void Show_step(int index, double block);
+  void Name_step(const std::string& name) { step_name_t.set_text(name); }
   core::Hero* Owned(int id, int* place = nullptr) const;
   std::string Hero_sprite(int id) const;
 

@@ -327,6 +327,36 @@ TEST(RewardRequest, KindWordsCreditAndShowTheirPanel) {
   }
 }
 
+// Each item step says what it is beside its amount; power names its hero.
+TEST(RewardRequest, EachStepNamesItsItem) {
+  struct Case {
+    const char* kind;
+    const char* key;
+  };
+  for (const Case& c : {Case{"coins", "AddReward.Name_coins"}, Case{"cristal", "AddReward.Name_cristals"},
+                        Case{"tickets", "AddReward.Name_tickets"}, Case{"token", "AddReward.Name_doubler"},
+                        Case{"multiplier", "AddReward.Name_multiplier"}}) {
+    SCOPED_TRACE(c.kind);
+    RewardWorld w;
+    w.ar.Add_Reward(c.kind, 5, 0);
+    EXPECT_EQ(w.ar.step_name_t.text(), w.pf.localization.text(c.key));
+  }
+  RewardWorld w;
+  ASSERT_TRUE(w.localization.read_sheets("Localization"));
+  w.localization.set_language("English");
+  w.own(14);
+  w.ar.Add_Reward("power", 30, 0);
+  w.ar.Chose_hero_add_power(14);
+  const std::string name = w.pf.localization.text("Hero.Name_14");
+  EXPECT_EQ(w.ar.step_name_t.text(), "Power for " + name);
+  w.localization.set_language("Russian");
+  w.advance(1);
+  w.ar.Show_open_chest();
+  w.ar.Add_Reward("power", 30, 0);
+  w.ar.Chose_hero_add_power(14);
+  EXPECT_EQ(w.ar.step_name_t.text(), "Сила для " + w.pf.localization.text("Hero.Name_14"));
+}
+
 TEST(RewardRequest, MultiplierSetsRatherThanAdds) {
   RewardWorld w;
   w.rec().multiplier_max_count = 20;
