@@ -21,7 +21,6 @@ Item {
         border.width: 2
     }
     GameText {
-        objectName: "amount"
         x: 28
         width: parent.width - x - 6
         anchors.verticalCenter: parent.verticalCenter
