@@ -7,7 +7,7 @@ PanelBase {
     field: "rules_panel"
     readonly property var bar: Bridge.el("Scroll_open_rules.scrollBar")
     readonly property var sections: [
-        { title: "Rules.Title_Chests", text: "Rules.Text_Chests", icon: "Chest/Chest_1_body" },
+        { title: "Rules.Title_Chests", text: "Rules.Text_Chests", icon: "Chest/Chest_1_body", lid: "Chest/Chest_1_lid" },
         { title: "Rules.Title_Matches", text: "Rules.Text_Matches", icon: "Items/ticket" },
         { title: "Rules.Title_Heroes", text: "Rules.Text_Heroes", icon: "Hero_icon/Icon_hero_5" },
         { title: "Rules.Title_Road", text: "Rules.Text_Road", icon: "Items/booty" },
@@ -60,6 +60,14 @@ PanelBase {
                                 source: Bridge.art(modelData.icon)
                                 sourceSize.width: 96; sourceSize.height: 96
                                 fillMode: Image.PreserveAspectFit
+                                // A chest is drawn in two parts: the body and its lid on top.
+                                Image {
+                                    anchors.fill: parent
+                                    visible: modelData.lid !== undefined
+                                    source: visible ? Bridge.art(modelData.lid) : ""
+                                    sourceSize.width: 96; sourceSize.height: 96
+                                    fillMode: Image.PreserveAspectFit
+                                }
                             }
                             GameText {
                                 anchors.verticalCenter: parent.verticalCenter
