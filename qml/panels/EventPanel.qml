@@ -1,11 +1,8 @@
 import QtQuick
 import Chestbound
 
-// Page of the navigation; its contents come with the component that fills it.
+// The mode selection page.
 PanelBase {
     field: "event_panel"
-    PageFrame {
-        titleKey: "Page.Modes"
-        icon: "Items/ticket"
-    }
+    ModesPage {}
 }

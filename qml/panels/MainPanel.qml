@@ -13,6 +13,10 @@ PanelBase {
         icon: "ui/Icon_menu"
     }
 
+    PlayerBadge {
+        x: 6; y: 8
+    }
+
     Column {
         x: 14; y: 96
         spacing: 10
@@ -71,15 +75,16 @@ PanelBase {
             y: 22
             spacing: 16
             ActiveHeroCard {}
-            SideButton {
-                op: "Event_chose_panel.Open"; icon: "Items/ticket"; labelKey: "Page.Modes"
-                light: "#ffb347"; deep: "#e0602a"
-            }
+            MainModeBox { width: dock.width - 28 - 240 - 16; height: 96 }
+        }
+        Stepper {
+            id: stepper
+            x: 14; y: 156
         }
         GameButton {
-            anchors.horizontalCenter: parent.horizontalCenter
+            x: stepper.x + stepper.width + 12
             y: 146
-            width: 330; height: 76
+            width: dock.width - x - 14; height: 76
             op: "Play_panel.Check_start_game"
             label: Bridge.tr("Page.Play", Bridge.lang)
             labelSize: 34

@@ -1,17 +1,14 @@
 import QtQuick
 import Chestbound
 
-// The statistics page. Its tallies come with the statistics component; the control that opens
-// the name and avatar panel is here already.
+// The statistics page, with the control that opens the name and avatar panel.
 PanelBase {
     field: "statistics_panel"
-    PageFrame {
-        titleKey: "Page.Statistics"
-        icon: "Items/booty"
+    StatsPage {
         GameButton {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 20
+            anchors.bottomMargin: 4
             width: 340; height: 70
             op: "Name_panel.Open"
             label: Bridge.tr("Name.Title_change", Bridge.lang)

@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "core/save.h"
-#include "matches/clips.h"
+#include "platform/clips.h"
 
 namespace matches {
 
@@ -122,13 +122,12 @@ void Hero_game_result::bind(ui::Registry& ui, const std::string& component) {
       .element("name_t", name_t)
       .element("booty_t", booty_t)
       .element("power_lv_t", power_lv_t);
-  for (std::size_t i = 0; i < name_players_t.size(); ++i) {
-    const std::string n = std::to_string(i);
-    s.element("booty_players_t_" + n, booty_players_t[i])
-        .element("lv_players_t_" + n, lv_players_t[i])
-        .element("name_players_t_" + n, name_players_t[i])
-        .element("icon_players_" + n, icon_players[i]);
-  }
+  for (std::size_t i = 0; i < name_players_t.size(); ++i)
+    ui.scope(component + "_p" + std::to_string(i))
+        .element("booty_players_t", booty_players_t[i])
+        .element("lv_players_t", lv_players_t[i])
+        .element("name_players_t", name_players_t[i])
+        .element("icon_players", icon_players[i]);
 }
 
 // Hero_game_info
@@ -179,7 +178,7 @@ void Hero_game_info::Show_booty() {
   }
   Show_rank(true);
   Show_booty_progress(true);
-  ctx_.ev.sound_event.publish(clip::booty_tick);
+  ctx_.ev.sound_event.publish(platform::clip::Booty_count);
 }
 
 void Hero_game_info::Finish() {

@@ -33,7 +33,7 @@ class Hero_game_result : public heroes::Hero_info_panel {
   // the ten-place one and shows only four of them.
   int Players_shown() const;
 
-  // "<component>.<field>", the players' fields as "name_players_t_<i>" and so on.
+  // "<component>.<field>"; generated player i's fields as "<component>_p<i>.<field>".
   void bind(ui::Registry& ui, const std::string& component);
 
  private:

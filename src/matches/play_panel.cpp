@@ -6,7 +6,7 @@
 
 #include "core/hero_list.h"
 #include "core/save.h"
-#include "matches/clips.h"
+#include "platform/clips.h"
 
 namespace matches {
 
@@ -157,6 +157,8 @@ void Play_panel::Normal_click() { no_click = false; }
 bool Play_panel::Pay_play() {
   auto& rec = ctx_.save.save;
   if (!Ticket_mode(mode())) return true;
+  // Tickets are spent only while no reward is pending or on screen.
+  if (!ctx_.save.Takes_reward()) return false;
   if (rec.ticket_count < rec.game_play_count) {
     ctx_.ev.first_game_chose_event.publish();
     ctx_.ev.open_main_panel_event.publish();
@@ -350,11 +352,11 @@ void Play_panel::Result() {
   auto& s = ctx_.pf.scheduler;
   if (win_count_result < los_count_result) {
     result_game_t.set_text(ctx_.pf.localization.text("Game.Los"));
-    ctx_.ev.sound_event.publish(clip::play_los);
+    ctx_.ev.sound_event.publish(platform::clip::Match_loss);
     s.invoke(this, "Music_hero_los", 0.5, [this] { Music_hero_los(); });
   } else {
     result_game_t.set_text(ctx_.pf.localization.text("Game.Win"));
-    ctx_.ev.sound_event.publish(clip::play_win);
+    ctx_.ev.sound_event.publish(platform::clip::Match_win);
     s.invoke(this, "Music_hero_win", 0.5, [this] { Music_hero_win(); });
   }
   s.invoke(this, "Start_add", 1.6, [this] { Start_add(); });
@@ -407,7 +409,7 @@ void Play_panel::Add_token() {
   }
   token_t.set_text(std::to_string(show_token_count));
   token_star__t.set_text(std::to_string(show_token_star_count));
-  ctx_.ev.sound_event.publish(clip::token_tick);
+  ctx_.ev.sound_event.publish(platform::clip::Tokens);
 }
 
 void Play_panel::Finish() {

@@ -118,6 +118,22 @@ TEST(TicketPlay, ASecondPressWithinASecondTakesNothing) {
   EXPECT_EQ(plays, 2);
 }
 
+// Tickets are spent only while the hub would take a reward: none pending or on screen.
+TEST(TicketPlay, NothingIsSpentWhileARewardIsPending) {
+  World w;
+  w.rec().event_n = 10;
+  w.rec().ticket_count = 5;
+  w.save.reward_pending = true;
+  w.play(2);
+  EXPECT_EQ(w.rec().ticket_count, 5);
+  EXPECT_EQ(w.rec().statistics[1], 0);
+  EXPECT_TRUE(w.notices.empty());
+  w.save.reward_pending = false;
+  w.advance(1.0);
+  w.panel.Check_start_game();
+  EXPECT_EQ(w.rec().ticket_count, 3);
+}
+
 TEST(StandardRule, WinChanceFallsFiveInAHundredAndOnePerRecordedWin) {
   struct Case {
     int wins, draw;

@@ -18,6 +18,7 @@ sys.path.insert(0, HERE)
 
 import cast  # noqa: E402
 import character  # noqa: E402
+import modes  # noqa: E402
 import things  # noqa: E402
 from svg import INK, Doc, G, P, R, dark, light, n, rrect_path  # noqa: E402
 
@@ -100,6 +101,7 @@ def check(heroes):
     want += ["Fx/" + f for f in ("glow", "sparkle", "ray", "star")] + ["Frame/" + f for f in ("card", "rarity_6", "rarity_glow")]
     want += ["Items/" + f for f in ("coin", "cristal", "ticket", "token_x2", "multiplier", "power", "pass", "token", "star",
                                     "star_token", "booty")]
+    want += modes.names()
     bad = []
     for name in want:
         path = os.path.join(ART, name + ".svg")
@@ -129,7 +131,7 @@ def main(argv):
             files["portraits"].append(write("Hero/Hero_%d_%d.svg" % (h["id"], s), portrait(h["id"], d, s)))
         files["icons"].append(write("Hero_icon/Icon_hero_%d.svg" % h["id"], head_icon(h["id"], d)))
         files["boxes"].append(write("User_badges/Box_icon_hero_%d.svg" % h["id"], box_icon(h["id"], d, h["rarity"])))
-    for rel, doc in things.all_things():
+    for rel, doc in things.all_things() + modes.all_modes():
         files["other"].append(write(rel, doc))
     total = sum(os.path.getsize(p) for v in files.values() for p in v)
     print("artgen: %d files, %.1f KB" % (sum(len(v) for v in files.values()), total / 1024.0))

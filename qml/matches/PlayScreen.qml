@@ -1,0 +1,173 @@
+import QtQuick
+import Chestbound
+
+// The play screen: the mode and the match count on top, the result or "playing", the totals, the
+// active hero's card, the rows of the play and the exit, shown once the tokens have counted up.
+// The rows come in one by one while the matches run; nothing moves once the play has ended.
+Item {
+    id: screen
+    anchors.fill: parent
+
+    readonly property var playPart: Bridge.el("Play_panel.play_panel")
+    readonly property var resultPart: Bridge.el("Play_panel.result_panel")
+    readonly property var exitB: Bridge.el("Play_panel.exit_b")
+    readonly property var starEl: Bridge.el("Play_panel.star")
+    readonly property var doublerEl: Bridge.el("Play_panel.token_x2")
+    readonly property var ticketMark: Bridge.el("Play_panel.icon_token")
+    readonly property var resultT: Bridge.el("Play_panel.result_game_t")
+    readonly property bool playing: playPart.p.visible === true
+    readonly property var lists: [Bridge.el("Play_panel.result_game_mass_1"), Bridge.el("Play_panel.result_game_mass_2"),
+                                  Bridge.el("Play_panel.result_game_mass_3"), Bridge.el("Play_panel.result_game_mass_4")]
+    readonly property int list: lists[1].p.visible === true ? 2 : lists[2].p.visible === true ? 3
+                                : lists[3].p.visible === true ? 4 : 1
+    readonly property int count: lists[list - 1].p.count || 0
+    // Rows shown so far: they follow the play while it runs, all of them once it has ended.
+    property int revealed: 0
+    onCountChanged: revealed = playing ? 0 : count
+    onPlayingChanged: if (!playing) revealed = count
+    Timer {
+        running: screen.visible && screen.playing && screen.revealed < screen.count
+        interval: Math.max(60, Math.min(400, 2400 / Math.max(1, screen.count)))
+        repeat: true
+        onTriggered: screen.revealed++
+    }
+
+    // The mode and the match count.
+    Card {
+        id: head
+        x: 18; y: 18
+        width: parent.width - 36; height: 132
+        Repeater {
+            model: 12
+            ModePicture {
+                x: 14; y: 12
+                width: 108; height: 108
+                mode: index
+                visible: Bridge.el("Play_panel.icon_mass_1_" + index).p.visible === true
+            }
+        }
+        GameText {
+            x: 136; y: 18
+            width: parent.width - 150
+            text: Bridge.el("Event_chose_panel.name_event_t").p.text || ""
+            font.pixelSize: 26
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 14
+        }
+        Row {
+            x: 136; y: 60
+            spacing: 8
+            Image {
+                visible: screen.ticketMark.p.visible === true
+                width: 34; height: 34
+                source: Bridge.art("Items/ticket")
+                sourceSize.width: 64; sourceSize.height: 64
+            }
+            GameText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: Bridge.el("Play_panel.game_count_t").p.text || ""
+                color: Theme.gold
+                font.pixelSize: 26
+            }
+        }
+        GameText {
+            x: 136; y: 98
+            width: parent.width - 150
+            text: Bridge.tr("Play.Countdown", Bridge.lang) + ": " + (Bridge.el("Play_panel.game_max_count_t").p.text || "")
+            color: Theme.textSoft
+            font.pixelSize: 15
+        }
+    }
+
+    // "Playing", then the overall result.
+    Ribbon {
+        id: banner
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: head.y + head.height + 10
+        width: Math.min(parent.width - 60, Math.max(240, implicitWidth))
+        text: screen.playing ? Bridge.tr("Play.Playing", Bridge.lang) : (screen.resultT.p.text || "")
+    }
+
+    // The totals of the play.
+    Card {
+        id: totals
+        x: 18; y: banner.y + 62
+        width: parent.width - 36; height: 72
+        light: "#4a2fb8"; deep: "#2a1874"
+        Row {
+            anchors.centerIn: parent
+            spacing: 6
+            Total { icon: "Items/booty"; value: Bridge.el("Play_panel.booty_t").p.text || "" }
+            Total { icon: "Items/token"; value: Bridge.el("Play_panel.token_t").p.text || "" }
+            Total { icon: "Items/star_token"; value: Bridge.el("Play_panel.token_star__t").p.text || "" }
+            Total {
+                visible: screen.starEl.p.visible === true
+                icon: "Items/star"; value: Bridge.el("Play_panel.star_t").p.text || ""
+            }
+            Total {
+                visible: screen.doublerEl.p.visible === true
+                icon: "Items/token_x2"; value: Bridge.el("Play_panel.token_x2_t").p.text || ""
+            }
+        }
+    }
+
+    // The active hero, whose booty moves to its new value after the play.
+    HeroResultCard {
+        id: hero
+        visible: screen.resultPart.p.visible === true
+        x: 18; y: totals.y + totals.height + 10
+        width: parent.width - 36; height: 74
+    }
+
+    ListView {
+        id: rows
+        objectName: "play_rows"
+        x: 18; y: hero.visible ? hero.y + hero.height + 10 : hero.y
+        width: parent.width - 36
+        height: exit.y - y - 12
+        clip: true
+        spacing: 8
+        model: screen.revealed
+        boundsBehavior: Flickable.StopAtBounds
+        delegate: ResultRow {
+            width: rows.width
+            list: screen.list
+            number: index
+        }
+        onCountChanged: if (screen.playing) positionViewAtEnd()
+    }
+
+    GameButton {
+        id: exit
+        objectName: "exit_b"
+        visible: screen.exitB.p.visible === true
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height - height - 18
+        width: 260; height: 70
+        op: "Play_panel.Close_panel"
+        label: Bridge.tr("Page.Exit", Bridge.lang)
+        light: Theme.green; deep: Theme.greenDeep
+    }
+
+    component Total: Item {
+        property string icon: ""
+        property string value: ""
+        width: 92; height: 48
+        Image {
+            x: 0; y: 2
+            width: 44; height: 44
+            source: Bridge.art(parent.icon)
+            sourceSize.width: 96; sourceSize.height: 96
+        }
+        GameText {
+            x: 44
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 46
+            text: parent.value
+            color: parent.value.charAt(0) === "-" ? Theme.red : Theme.text
+            font.pixelSize: 20
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 12
+        }
+    }
+}
