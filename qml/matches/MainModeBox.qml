@@ -13,14 +13,17 @@ Item {
         radius: 20
         light: "#ffb347"; deep: "#e0602a"
     }
-    Repeater {
-        model: 12
-        ModePicture {
-            x: 10; y: 12
-            width: 86; height: 86
-            mode: index
-            visible: Bridge.el("Event_chose_panel.icon_" + index).p.visible === true
-        }
+    // The current mode: the one whose picture element is shown.
+    readonly property int current: {
+        for (var i = 0; i < 12; ++i)
+            if (Bridge.el("Event_chose_panel.icon_" + i).p.visible === true) return i
+        return 0
+    }
+    ModePicture {
+        id: picture
+        x: 8; y: 8
+        width: box.height - 16; height: width
+        mode: box.current
     }
     GameText {
         x: picture.width + 14; y: 10

@@ -7,4 +7,5 @@ Image {
     source: Bridge.art("Event/Mode_" + mode)
     sourceSize.width: 256; sourceSize.height: 256
     fillMode: Image.PreserveAspectFit
+    asynchronous: true
 }

@@ -48,33 +48,37 @@ PageFrame {
                 }
                 GameText {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 98
-                    width: parent.width - 12
+                    y: 96
+                    width: parent.width - 10
+                    height: 38
                     horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    lineHeight: 0.9
                     text: Bridge.tr("Event.Game_" + (index + 1), Bridge.lang)
-                    font.pixelSize: 16
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 11
+                    font.pixelSize: 15
                 }
                 GameText {
                     visible: !tile.isNew
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 122
+                    y: 134
                     width: parent.width - 12
-                    height: 46
+                    height: 38
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
                     text: Bridge.el("Event_chose_panel.newGameEvent_t_" + index).p.text || ""
                     color: Theme.textSoft
-                    font.pixelSize: 13
+                    lineHeight: 0.9
+                    font.pixelSize: 12
                 }
                 Rectangle {
                     visible: tile.isNew
                     objectName: tile.isNew ? "new_" + index : ""
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 128
+                    y: 138
                     width: Math.min(parent.width - 16, newText.implicitWidth + 20)
                     height: 32
                     radius: 16

@@ -16,6 +16,12 @@ Item {
     readonly property var ticketMark: Bridge.el("Play_panel.icon_token")
     readonly property var resultT: Bridge.el("Play_panel.result_game_t")
     readonly property bool playing: playPart.p.visible === true
+    // The mode of the play: the one whose picture element is shown.
+    readonly property int mode: {
+        for (var i = 0; i < 12; ++i)
+            if (Bridge.el("Play_panel.icon_mass_1_" + i).p.visible === true) return i
+        return 0
+    }
     readonly property var lists: [Bridge.el("Play_panel.result_game_mass_1"), Bridge.el("Play_panel.result_game_mass_2"),
                                   Bridge.el("Play_panel.result_game_mass_3"), Bridge.el("Play_panel.result_game_mass_4")]
     readonly property int list: lists[1].p.visible === true ? 2 : lists[2].p.visible === true ? 3
@@ -37,14 +43,10 @@ Item {
         id: head
         x: 18; y: 18
         width: parent.width - 36; height: 132
-        Repeater {
-            model: 12
-            ModePicture {
-                x: 14; y: 12
-                width: 108; height: 108
-                mode: index
-                visible: Bridge.el("Play_panel.icon_mass_1_" + index).p.visible === true
-            }
+        ModePicture {
+            x: 14; y: 12
+            width: 108; height: 108
+            mode: screen.mode
         }
         GameText {
             x: 136; y: 18
@@ -97,10 +99,11 @@ Item {
         Row {
             anchors.centerIn: parent
             spacing: 6
-            Total { icon: "Items/booty"; value: Bridge.el("Play_panel.booty_t").p.text || "" }
-            Total { icon: "Items/token"; value: Bridge.el("Play_panel.token_t").p.text || "" }
-            Total { icon: "Items/star_token"; value: Bridge.el("Play_panel.token_star__t").p.text || "" }
+            Total { objectName: "total_booty"; icon: "Items/booty"; value: Bridge.el("Play_panel.booty_t").p.text || "" }
+            Total { objectName: "total_tokens"; icon: "Items/token"; value: Bridge.el("Play_panel.token_t").p.text || "" }
+            Total { objectName: "total_star_tokens"; icon: "Items/star_token"; value: Bridge.el("Play_panel.token_star__t").p.text || "" }
             Total {
+                objectName: "total_stars"
                 visible: screen.starEl.p.visible === true
                 icon: "Items/star"; value: Bridge.el("Play_panel.star_t").p.text || ""
             }
@@ -129,6 +132,8 @@ Item {
         spacing: 8
         model: screen.revealed
         boundsBehavior: Flickable.StopAtBounds
+        // Rows stay made beyond the view: a play holds at most 30, and scrolling back stays smooth.
+        cacheBuffer: 2400
         delegate: ResultRow {
             width: rows.width
             list: screen.list

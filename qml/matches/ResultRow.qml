@@ -5,6 +5,7 @@ import Chestbound
 // player's own line among the generated players, at its place in the place modes.
 Item {
     id: row
+    objectName: "result_row_" + number
     property int list: 1
     property int number: 0
     readonly property string base: "Hero_game_result_" + list + "_" + number

@@ -1,0 +1,166 @@
+// Plays matches in the real window offscreen through play scripts, then reads what the screen
+// showed and what the game stored.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/files.h"
+#include "support/text_sheet.h"
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+using testing_support::read_file;
+using testing_support::Sheet;
+
+namespace {
+
+// The texts and "#name" lines of one screenshot, in scene order.
+struct Shot {
+  std::vector<std::string> lines;
+  bool has(const std::string& s) const { return std::find(lines.begin(), lines.end(), s) != lines.end(); }
+  // The n-th text after a named item.
+  std::string after(const std::string& name, int n = 1) const {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i] != "#" + name) continue;
+      for (std::size_t j = i + 1; j < lines.size(); ++j)
+        if (!lines[j].empty() && lines[j][0] != '#' && --n == 0) return lines[j];
+    }
+    return {};
+  }
+};
+
+int number(const std::string& shown) {  // "+13" -> 13, "-5" -> -5
+  return shown.empty() ? 0 : std::atoi(shown.c_str() + (shown[0] == '+' ? 1 : 0));
+}
+
+class PlayWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("chestbound-play-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "data");
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::setenv("CHESTBOUND_SILENT", "1", 1);
+    ::setenv("CHESTBOUND_SCENE_TEXTS", "1", 1);
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  }
+  void TearDown() override {
+    if (!HasFailure()) fs::remove_all(dir_);
+  }
+
+  int run(const std::string& script) {
+    const fs::path s = dir_ / "script.txt";
+    std::ofstream(s) << script;
+    const std::string cmd = std::string("'") + CHESTBOUND_APP_BIN + "' --seed 7 --data-dir '" +
+                            (dir_ / "data").string() + "' --script '" + s.string() + "' 2> '" +
+                            (dir_ / "stderr.txt").string() + "'";
+    const int rc = std::system(cmd.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  }
+  // A player who has chosen a language and a name; `change` edits the stored record.
+  void player(const std::function<void(json&)>& change) {
+    ASSERT_EQ(run("wait 1\npress language_panel.New_Language 0\nwait 0.3\ntype Ash\npress Name_panel.Ok\n"
+                  "wait 0.4\nquit\n"),
+              0)
+        << read_file(dir_ / "stderr.txt");
+    json rec = record();
+    change(rec);
+    std::ofstream(dir_ / "data" / "Save") << rec.dump();
+  }
+  json record() { return json::parse(read_file(dir_ / "data" / "Save")); }
+  std::string shot(const std::string& name) { return "screenshot " + (dir_ / (name + ".png")).string() + "\n"; }
+  Shot read_shot(const std::string& name) {
+    Shot s;
+    std::stringstream ss(read_file(dir_ / (name + ".png.txt")));
+    for (std::string l; std::getline(ss, l);) s.lines.push_back(l);
+    return s;
+  }
+
+  fs::path dir_;
+  Sheet sheet_;
+};
+
+TEST_F(PlayWindow, FiveStandardMatchesShowTheirRowsAndTheRecordHoldsWhatTheyShowed) {
+  player([](json& r) {
+    r["game_play_count"] = 5;
+    r["multiplier_max_count"] = 5;
+    r["list_hero"][0]["booty"] = 3;
+  });
+  const json before = record();
+  // The exit shows only once the tokens have counted up: wait for it with pictures along the way.
+  std::string script = "wait 1\npress Play_panel.Check_start_game\nwait 0.6\n" + shot("playing") + "wait 2\n";
+  for (int i = 0; i < 12; ++i) script += "wait 1\n" + shot("end" + std::to_string(i));
+  script += "press Play_panel.Close_panel\nwait 0.6\n" + shot("main") + "quit\n";
+  ASSERT_EQ(run(script), 0) << read_file(dir_ / "stderr.txt");
+
+  const Shot playing = read_shot("playing");
+  EXPECT_TRUE(playing.has("#play_panel"));
+  EXPECT_TRUE(playing.has(sheet_.text("Play.Playing", "English")));
+  EXPECT_FALSE(playing.has("#exit_b"));
+
+  // Once the exit shows everything has run: the rows, the totals and the counted tokens.
+  Shot end;
+  for (int i = 0; i < 12 && !end.has("#exit_b"); ++i) end = read_shot("end" + std::to_string(i));
+  ASSERT_TRUE(end.has("#exit_b")) << "the exit button never showed";
+  int wins = 0, booty = 0, rows = 0;
+  for (int i = 0; i < 5; ++i) {
+    const std::string outcome = end.after("result_row_" + std::to_string(i));
+    if (outcome.empty()) continue;
+    ++rows;
+    EXPECT_TRUE(outcome == sheet_.text("Game.Win", "English") || outcome == sheet_.text("Game.Los", "English")) << outcome;
+    wins += outcome == sheet_.text("Game.Win", "English");
+    booty += number(end.after("result_row_" + std::to_string(i), 2));
+  }
+  ASSERT_EQ(rows, 5);
+  EXPECT_EQ(number(end.after("total_booty")), booty);
+  EXPECT_EQ(booty, 8 * wins - (5 - wins));
+  EXPECT_TRUE(end.has(sheet_.text(wins >= 3 ? "Game.Win" : "Game.Los", "English")));
+  const int tokens = number(end.after("total_tokens"));
+  EXPECT_GE(tokens, 20 * wins);
+  EXPECT_LE(tokens, 29 * wins);
+  EXPECT_TRUE(read_shot("main").has("#main_panel"));
+
+  const json after = record();
+  EXPECT_EQ(after["booty_count"], std::max(0, before["booty_count"].get<int>() + booty));
+  EXPECT_EQ(after["list_hero"][0]["booty"], std::max(0, 3 + booty));
+  EXPECT_EQ(after["tokens_count"].get<int>() + 100 * after["chest_1_count"].get<int>(),
+            before["tokens_count"].get<int>() + 100 * before["chest_1_count"].get<int>() + tokens);
+  EXPECT_EQ(after["pass_count"].get<int>(), before["pass_count"].get<int>() + tokens);
+  EXPECT_EQ(after["statistics"][1], 5);
+  EXPECT_EQ(after["statistics"][7], wins);
+  EXPECT_EQ(after["statistics"][0], std::max(0, booty));
+  EXPECT_EQ(after["game_count"].get<int>(), before["game_count"].get<int>() - tokens);
+}
+
+TEST_F(PlayWindow, ATicketModeWithTooFewTicketsShowsTheNoticeAndGoesBackToTheFirstMode) {
+  player([](json& r) {
+    r["event_n"] = 10;
+    r["ticket_count"] = 0;
+    r["new_gameEvent"] = json::array({false, false, false, false, false, false, false, false, false, false, false, false});
+  });
+  ASSERT_EQ(run("wait 1\n" + shot("main") + "press Play_panel.Check_start_game\nwait 0.5\n" + shot("refused") + "quit\n"), 0)
+      << read_file(dir_ / "stderr.txt");
+  const Shot main = read_shot("main");
+  EXPECT_TRUE(main.has(sheet_.text("Event.Game_11", "English")));
+  EXPECT_TRUE(main.has("x1"));
+  const Shot refused = read_shot("refused");
+  EXPECT_TRUE(refused.has(sheet_.text("Info.NoTicket", "English")));
+  EXPECT_TRUE(refused.has(sheet_.text("Event.Game_1", "English")));
+  EXPECT_TRUE(refused.has("#main_panel"));
+  EXPECT_FALSE(refused.has("#play_panel"));
+  const json rec = record();
+  EXPECT_EQ(rec["ticket_count"], 0);
+  EXPECT_EQ(rec["event_n"], 0);
+  EXPECT_EQ(rec["statistics"][1], 0);
+}
+
+}  // namespace
