@@ -3,6 +3,16 @@ import Chestbound
 
 // The match screen (the navigation hides the back button on this page).
 PanelBase {
+    id: page
     field: "play_panel"
-    PlayScreen {}
+    // Made the first time the page shows, so that the start of the game does not wait for it.
+    property bool wanted: false
+    onVisibleChanged: if (visible) wanted = true
+    Loader {
+        anchors.fill: parent
+        active: page.wanted || page.visible
+        sourceComponent: Component {
+            PlayScreen {}
+        }
+    }
 }
