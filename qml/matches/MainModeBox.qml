@@ -26,33 +26,37 @@ Item {
         mode: box.current
     }
     GameText {
-        x: picture.width + 14; y: 10
-        width: box.width - x - 8
-        text: Bridge.el("Event_chose_panel.name_event_t").p.text || ""
-        font.pixelSize: 21
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 12
-    }
-    GameText {
-        x: picture.width + 14; y: 40
-        width: box.width - x - 8
-        height: box.height - 46
+        x: picture.width + 12; y: 6
+        width: box.width - x - 16
+        height: 42
         wrapMode: Text.WordWrap
         maximumLineCount: 2
         verticalAlignment: Text.AlignVCenter
+        lineHeight: 0.85
+        text: Bridge.el("Event_chose_panel.name_event_t").p.text || ""
+        font.pixelSize: 18
+    }
+    GameText {
+        x: picture.width + 12; y: 50
+        width: box.width - x - 8
+        height: box.height - 56
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        verticalAlignment: Text.AlignVCenter
+        lineHeight: 0.85
         text: Bridge.el("Event_chose_panel.newGameEvent_t_12").p.text || ""
         color: "#fff6e0"
-        font.pixelSize: 14
+        font.pixelSize: 13
     }
     Rectangle {
         objectName: "newEvent_main"
         visible: Bridge.el("Event_chose_panel.newEvent_main").p.visible === true
-        x: box.width - 34; y: -8
-        width: 34; height: 34
-        radius: 17
+        x: box.width - 22; y: -12
+        width: 30; height: 30
+        radius: 15
         color: Theme.red
         border.color: Theme.outline
         border.width: 3
-        GameText { anchors.centerIn: parent; text: "!"; font.pixelSize: 20 }
+        GameText { anchors.centerIn: parent; text: "!"; font.pixelSize: 18 }
     }
 }
