@@ -170,9 +170,9 @@ bool Play_panel::Pay_play() {
 }
 
 void Play_panel::Check_start_game() {
-  // A second press within a second, or while a play runs, would take a ticket mode's tickets
-  // again for a play that never comes.
-  if (no_click || playing_) return;
+  // A second press within a second, while a play runs or while the advertisement before a play is
+  // on screen, would take a ticket mode's tickets again for a play that never comes.
+  if (no_click || playing_ || ctx_.save.ads) return;
   no_click = true;
   ctx_.pf.scheduler.invoke(this, "Normal_click", 1.0, [this] { Normal_click(); });
   auto& rec = ctx_.save.save;

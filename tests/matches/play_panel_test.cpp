@@ -116,6 +116,12 @@ TEST(TicketPlay, ASecondPressWithinASecondTakesNothing) {
   panel.Check_start_game();
   EXPECT_EQ(w.rec().ticket_count, 4);
   EXPECT_EQ(plays, 2);
+  // While the advertisement before a play is on screen the button takes nothing, however late.
+  w.save.ads = true;
+  w.advance(5);
+  panel.Check_start_game();
+  EXPECT_EQ(w.rec().ticket_count, 4);
+  EXPECT_EQ(plays, 2);
 }
 
 // Tickets are spent only while the hub would take a reward: none pending or on screen.
