@@ -10,6 +10,7 @@ Item {
 
     readonly property var icon: Bridge.el("Hero_add_power.icon_hero")
     readonly property var nameEl: Bridge.el("Hero_add_power.name_t")
+    readonly property var levelEl: Bridge.el("Hero_add_power.power_lv_t")
     readonly property var powerText: Bridge.el("Hero_add_power.power_t")
     readonly property var bar: Bridge.el("Hero_add_power.slider_power")
     readonly property var fill: Bridge.el("Hero_add_power.slider_i")
@@ -66,6 +67,22 @@ Item {
         width: 190; height: 190
         source: Bridge.art(root.icon.p.sprite || "")
         sourceSize.width: 256; sourceSize.height: 256
+    }
+    // The hero's level, on a badge at the portrait's corner.
+    Rectangle {
+        anchors.right: box.right
+        anchors.bottom: box.bottom
+        anchors.margins: -8
+        width: 58; height: 58; radius: 29
+        color: Theme.blue
+        border.color: Theme.outline
+        border.width: 4
+        GameText {
+            objectName: "power_lv_t"
+            anchors.centerIn: parent
+            text: root.levelEl.p.text || ""
+            font.pixelSize: 30
+        }
     }
 
     GameText {

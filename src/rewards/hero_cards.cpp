@@ -105,6 +105,7 @@ void Hero_add_power::Show(int n, int a) {
     icon_hero.set_sprite(icon_box_sprite[static_cast<std::size_t>(n)]);
   Show_power(false);
   Show_name(false);
+  Show_lv_power(false);  // the card shows the hero's level beside its power
 
   new_orden = Check_order(false, n);
   ctx_.save.save.list_hero[static_cast<std::size_t>(new_orden)]->power += a;

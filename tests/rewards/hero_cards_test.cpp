@@ -108,16 +108,18 @@ TEST(PowerGainCard, CreditsAtOnceAndTicksOncePerPowerOverTwoSeconds) {
   w.own(0);
   auto& hero = w.own(14);
   hero.power = 5;
+  hero.power_lv = 3;
   w.ev.add_power_event.publish(14, 220);
+  EXPECT_EQ(w.card.power_lv_t.text(), "3");
 
   EXPECT_EQ(hero.power, 225);
-  EXPECT_EQ(w.card.power_t.text(), "5/20");  // before the gain, until the first tick
+  EXPECT_EQ(w.card.power_t.text(), "5/40");  // before the gain, until the first tick (level 3 needs 40)
   EXPECT_EQ(w.card.name_t.text(), w.text("Hero.Name_14"));
   EXPECT_EQ(w.card.icon_hero.sprite(), "User_badges/Box_icon_hero_14");
   EXPECT_EQ(w.card.new_orden, 1);
 
   w.advance(0.01);
-  EXPECT_EQ(w.card.power_t.text(), "225/20");
+  EXPECT_EQ(w.card.power_t.text(), "225/40");
   EXPECT_TRUE(w.card.anima_power.visible());
   w.advance(2.1);
   EXPECT_EQ(w.sounds.size(), 220u);
