@@ -165,7 +165,9 @@ TEST(SaveHostile, EveryHostileFileLosesNothingAndSaysWhatHappened) {
         EXPECT_TRUE(core::same_record(got, Save_json{}));
         break;
     }
-    if (c.check) EXPECT_TRUE(c.check(got));
+    if (c.check) {
+      EXPECT_TRUE(c.check(got));
+    }
     EXPECT_EQ(x.kept_aside(), c.kept);
     EXPECT_EQ(x.w.log.lines.back(), "Load");
     // Told on the main screen, once.
@@ -188,13 +190,17 @@ TEST(SaveHostile, EveryHostileFileLosesNothingAndSaysWhatHappened) {
       EXPECT_TRUE(x.save.save_failed());
       EXPECT_EQ(x.told(c.failure), 1);
       EXPECT_TRUE(x.w.log.contains("Save failed"));
-      if (c.start == Start::previous) EXPECT_EQ(read_file(x.at("Save.bak")), good);
+      if (c.start == Start::previous) {
+        EXPECT_EQ(read_file(x.at("Save.bak")), good);
+      }
       continue;
     }
     EXPECT_FALSE(x.save.save_failed());
     ASSERT_TRUE(fs::is_regular_file(x.at("Save")));
     EXPECT_EQ(nlohmann::json::parse(read_file(x.at("Save"))).at("coint_count"), 900);
-    if (c.start == Start::previous) EXPECT_EQ(read_file(x.at("Save.bak")), good);
+    if (c.start == Start::previous) {
+      EXPECT_EQ(read_file(x.at("Save.bak")), good);
+    }
     save_with(901);
     EXPECT_EQ(nlohmann::json::parse(read_file(x.at("Save"))).at("coint_count"), 901);
     EXPECT_EQ(nlohmann::json::parse(read_file(x.at("Save.bak"))).at("coint_count"), 900);
