@@ -15,7 +15,15 @@
 #include "matches/hero_game_result.h"
 #include "matches/play_panel.h"
 #include "matches/statistics_panel.h"
+#include "services/analytics_event.h"
+#include "services/check_connect.h"
 #include "services/load_data.h"
+#include "services/push_notifications.h"
+#include "services/quest.h"
+#include "services/rate.h"
+#include "services/review_prompt.h"
+#include "services/send_panel.h"
+#include "services/service_set.h"
 #include "shell/language_panel.h"
 #include "shell/menu_panel.h"
 #include "shell/music_manager.h"
@@ -62,6 +70,14 @@ struct Game::MainScreen {
         add_hero(c),
         hero_add_power(c),
         back_anima(c),
+        service_set(c.pf),
+        review_prompt(c),
+        check_connect(c, service_set.probe(), service_set.probe_url()),
+        push_notifications(c, service_set.notifications()),
+        rate(c, service_set.review(review_prompt)),
+        send_panel(c, service_set.mail()),
+        analytics_event(c, service_set.analytics()),
+        quest(c),
         hero_full_info(c),
         hero_check_index(c),
         hero_main_panel_info(c),
@@ -103,6 +119,15 @@ struct Game::MainScreen {
   rewards::Add_hero add_hero;
   rewards::Hero_add_power hero_add_power;
   rewards::Back_anima back_anima;
+  // Platform services.
+  services::Service_set service_set;
+  services::Review_prompt review_prompt;
+  services::Check_connect check_connect;
+  services::Push_Notifications push_notifications;
+  services::Rate rate;
+  services::Send_panel send_panel;
+  services::Analytics_event analytics_event;
+  services::Quest quest;
   heroes::Hero_full_info hero_full_info;
   heroes::Hero_check_index hero_check_index;
   heroes::Hero_main_panel_info hero_main_panel_info;

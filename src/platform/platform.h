@@ -7,6 +7,7 @@
 #include "platform/localization.h"
 #include "platform/random.h"
 #include "platform/scheduler.h"
+#include "platform/service_ports.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
 
@@ -30,6 +31,8 @@ struct Platform {
   AppSettings settings{};
   // The advertising network; none given: the game uses its own house ads.
   AdNetwork* ads = nullptr;
+  // Probe, reminders, review, mail, analytics; null: the local stand-ins of the composition root.
+  ServicePorts* services = nullptr;
 };
 
 }  // namespace platform

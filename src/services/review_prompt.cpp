@@ -1,0 +1,52 @@
+#include "services/review_prompt.h"
+
+#include <nlohmann/json.hpp>
+
+namespace services {
+
+Review_prompt::Review_prompt(core::Context& ctx) : ctx_(ctx) { bind(ctx.ui); }
+
+void Review_prompt::request_review(Done done) {
+  if (prompt.visible()) {
+    done(false, "the prompt is already open");
+    return;
+  }
+  done(true, "");
+}
+
+void Review_prompt::launch_review(Done done) {
+  if (prompt.visible()) {
+    done(false, "the prompt is already open");
+    return;
+  }
+  launched_ = std::move(done);
+  prompt.set_visible(true);
+}
+
+void Review_prompt::Star(int stars) {
+  if (stars < 1 || stars > 5) return;
+  answer(stars);
+}
+
+void Review_prompt::Later() { answer(0); }
+
+void Review_prompt::answer(int stars) {
+  if (!prompt.visible()) return;
+  prompt.set_visible(false);
+  nlohmann::json j;
+  j["stars"] = stars;  // 0: later
+  j["time"] = ctx_.pf.clock.now().iso();
+  const bool kept = ctx_.pf.store.set(kKey, j.dump());
+  auto done = std::move(launched_);
+  launched_ = nullptr;
+  if (done) done(kept, kept ? "" : "the answer could not be stored");
+}
+
+void Review_prompt::bind(ui::Registry& ui) {
+  auto s = ui.scope("Review_prompt");
+  s.element("prompt", prompt);
+  s.operation_int("Star", [this](int n) { Star(n); });
+  s.operation("Later", std::function<void()>([this] { Later(); }));
+}
+
+}  // namespace services

@@ -1,0 +1,8 @@
+#include "services/service_set.h"
+
+namespace services {
+
+Service_set::Service_set(platform::Platform& pf)
+    : ports_(pf.services ? *pf.services : platform::ServicePorts{}), notifications_(pf.log) {}
+
+}  // namespace services
