@@ -72,6 +72,8 @@ Item {
     }
 
     Hud { anchors.fill: parent }
+    OfflineBanner {}
+    ReviewPrompt {}
     // Built the first time an ad piece shows, so it adds nothing to the start of the game.
     Loader {
         anchors.fill: parent

@@ -9,6 +9,7 @@ CHESTBOUND_PACKAGES=(
   qml6-module-qtquick-shapes qml6-module-qtmultimedia qml6-module-qttest
   fonts-dejavu-core fonts-noto-cjk xvfb xauth dbus-daemon
   clang libclang-rt-14-dev
+  python3-aiosmtpd openssl
   dpkg-dev file
 )
 

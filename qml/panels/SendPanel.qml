@@ -1,11 +1,14 @@
 import QtQuick
 import Chestbound
 
-// Page of the navigation; its contents come with the component that fills it.
+// The feedback page: the form in the framed card.
 PanelBase {
+    id: page
     field: "send_panel"
     PageFrame {
         titleKey: "Menu.Feedback"
         icon: "ui/Icon_feedback"
+        placeholder: false
+        FeedbackForm { shown: page.visible }
     }
 }

@@ -77,6 +77,14 @@ std::optional<Options> parse_command_line(const std::vector<std::string>& args, 
       auto v = value(i, a);
       if (!v) return std::nullopt;
       o.script = *v;
+    } else if (a == "--probe-url") {
+      auto v = value(i, a);
+      if (!v) return std::nullopt;
+      if (!v->starts_with("http://") && !v->starts_with("https://")) {
+        error = "--probe-url wants an http:// or https:// address, not '" + *v + "'";
+        return std::nullopt;
+      }
+      o.probe_url = *v;
     } else if (a == "--signin-fail") {
       o.signin_fail = true;
     } else {
@@ -90,7 +98,8 @@ std::optional<Options> parse_command_line(const std::vector<std::string>& args, 
 std::string usage(const std::string& program) {
   return "Usage: " + program +
          " [--data-dir DIR] [--seed N] [--lang NAME] [--screenshot FILE --quit-after SECONDS]\n"
-         "       [--ads-fill 0..1] [--ads-latency S] [--ads-test] [--script FILE] [--signin-fail] [--help]\n"
+         "       [--ads-fill 0..1] [--ads-latency S] [--ads-test] [--script FILE] [--signin-fail]\n"
+         "       [--probe-url URL] [--help]\n"
          "  --data-dir DIR      where the save record and settings live (default: XDG data location)\n"
          "  --seed N            seed the game's random draws, for repeatable runs\n"
          "  --lang NAME         device language: English, Spanish, Italian, French, German, Russian,\n"
@@ -101,7 +110,8 @@ std::string usage(const std::string& program) {
          "  --ads-latency S     seconds an advertisement takes to load, 0 to 60 (default 1)\n"
          "  --ads-test          use the advertisement test units; the ads say they are test ads\n"
          "  --script FILE       play the commands of FILE, one a line, after start\n"
-         "  --signin-fail       make the game-services sign-in fail\n";
+         "  --signin-fail       make the game-services sign-in fail\n"
+         "  --probe-url URL     web address whose answer tells that the game is online\n";
 }
 
 fs::path resolve_data_dir(const Options& o) {

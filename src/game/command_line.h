@@ -20,6 +20,7 @@ struct Options {
   bool ads_test = false;
   std::filesystem::path script;
   bool signin_fail = false;
+  std::string probe_url;             // empty: the settings file's
   bool help = false;
 };
 

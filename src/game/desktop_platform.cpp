@@ -40,6 +40,7 @@ platform::AppSettings read_app_settings(const Options& options, const std::files
   if (options.ads_fill) s.ads_fill = *options.ads_fill;
   if (options.ads_latency) s.ads_latency = *options.ads_latency;
   if (options.ads_test) s.ads_test = true;
+  if (!options.probe_url.empty()) s.probe_url = options.probe_url;
   return s;
 }
 

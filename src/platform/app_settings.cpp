@@ -78,6 +78,12 @@ AppSettings parse_app_settings(std::string_view text, DebugLog& log) {
       u.text("native", s.ad_units.native);
     }
   }
+  std::string probe = s.probe_url;
+  top.text("probe_url", probe);
+  if (probe.starts_with("http://") || probe.starts_with("https://"))
+    s.probe_url = probe;
+  else
+    wrong.push_back("probe_url");
   if (!wrong.empty()) {
     std::string line = "Settings: unusable value for";
     for (const auto& w : wrong) line += " " + w;
@@ -105,7 +111,8 @@ std::string app_settings_json(const AppSettings& s) {
                         {"reward", s.ad_units.reward},
                         {"banner_chest", s.ad_units.banner_chest},
                         {"banner_game", s.ad_units.banner_game},
-                        {"native", s.ad_units.native}}}}}};
+                        {"native", s.ad_units.native}}}}},
+                    {"probe_url", s.probe_url}};
   return doc.dump(2) + "\n";
 }
 

@@ -28,6 +28,8 @@ struct AppSettings {
   // a load takes (0 to 60).
   double ads_fill = 1.0;
   double ads_latency = 1.0;
+  // The web address probed to tell whether the game is online (http or https).
+  std::string probe_url = "https://example.com/";
   bool operator==(const AppSettings&) const = default;
 };
 

@@ -90,7 +90,6 @@ struct ServicePorts {
   ReviewService* review = nullptr;  // null: the game's own prompt
   Mailer* mail = nullptr;
   Analytics* analytics = nullptr;
-  std::string probe_url;
 };
 
 // Stand-ins and fakes.

@@ -1,5 +1,6 @@
 #include "qt/app.h"
 
+#include <QDBusConnection>
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
@@ -27,7 +28,12 @@
 #include "game/game.h"
 #include "shell/language_panel.h"
 #include "qt/ambient.h"
+#include "platform/curl_mailer.h"
+#include "platform/file_analytics.h"
+#include "platform/mail_settings.h"
 #include "qt/bridge.h"
+#include "qt/dbus_notifications.h"
+#include "qt/qt_probe.h"
 #include "qt/qt_audio.h"
 #include "qt/qt_scene_loader.h"
 #include "qt/qt_services.h"
@@ -132,6 +138,17 @@ std::optional<int> App::start(const std::string& argv0) {
                                                                 d.localization, audio, d.game_services, d.update,
                                                                 *share_, *device_});
   pf_->settings = d.settings;
+  probe_ = std::make_unique<QtHttpProbe>();
+  // The installed icon of the game, by its theme name, for both of the reminder's pictures.
+  notifications_ = std::make_unique<DBusNotifications>(d.clock, d.log, QDBusConnection::sessionBus(),
+                                                       [](const std::string&) { return QStringLiteral("chestbound"); });
+  mailer_ = std::make_unique<platform::CurlMailer>(platform::default_mail_settings_path(), [this](std::function<void()> f) {
+    QMetaObject::invokeMethod(this, std::move(f), Qt::QueuedConnection);
+  });
+  analytics_ = std::make_unique<platform::FileAnalytics>(data_dir / "analytics.jsonl", d.clock, d.log);
+  ports_ = std::make_unique<platform::ServicePorts>(
+      platform::ServicePorts{probe_.get(), notifications_.get(), nullptr, mailer_.get(), analytics_.get()});
+  pf_->services = ports_.get();
   bridge_ = std::make_unique<Bridge>(nullptr);
   Bridge::set_instance(bridge_.get());
   ambient_ = std::make_unique<Ambient>(nullptr);

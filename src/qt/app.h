@@ -21,6 +21,9 @@ class Game;
 }  // namespace game
 namespace platform {
 class Audio;
+class CurlMailer;
+class FileAnalytics;
+struct ServicePorts;
 struct Platform;
 class SettingsStore;
 }  // namespace platform
@@ -36,6 +39,8 @@ class QtSceneLoader;
 class SchedulerDriver;
 class ScriptRunner;
 class StopSignals;
+class QtHttpProbe;
+class DBusNotifications;
 
 // Pieces a caller may put in place of the desktop's own (the window tests do). Whatever is given
 // must outlive the App.
@@ -88,6 +93,12 @@ class App : public QObject {
   std::unique_ptr<QtAudio> audio_;
   std::unique_ptr<ClipboardShareSheet> share_;
   std::unique_ptr<QtDevice> device_;
+  // Probe, reminders, mail and analytics: they outlive the game that calls them.
+  std::unique_ptr<QtHttpProbe> probe_;
+  std::unique_ptr<DBusNotifications> notifications_;
+  std::unique_ptr<platform::CurlMailer> mailer_;
+  std::unique_ptr<platform::FileAnalytics> analytics_;
+  std::unique_ptr<platform::ServicePorts> ports_;
   std::unique_ptr<platform::Platform> pf_;
   std::unique_ptr<Bridge> bridge_;
   std::unique_ptr<Ambient> ambient_;

@@ -3,6 +3,8 @@
 namespace services {
 
 Service_set::Service_set(platform::Platform& pf)
-    : ports_(pf.services ? *pf.services : platform::ServicePorts{}), notifications_(pf.log) {}
+    : ports_(pf.services ? *pf.services : platform::ServicePorts{}),
+      probe_url_(pf.settings.probe_url),
+      notifications_(pf.log) {}
 
 }  // namespace services

@@ -11,9 +11,6 @@ namespace services {
 // refused as unconfigured, analytics are dropped.
 class Service_set {
  public:
-  // Used when no probe address is set.
-  static constexpr const char* kDefaultProbeUrl = "https://example.com/";
-
   explicit Service_set(platform::Platform& pf);
   Service_set(const Service_set&) = delete;
   Service_set& operator=(const Service_set&) = delete;
@@ -23,10 +20,11 @@ class Service_set {
   platform::ReviewService& review(platform::ReviewService& own) { return ports_.review ? *ports_.review : own; }
   platform::Mailer& mail() { return ports_.mail ? *ports_.mail : mail_; }
   platform::Analytics& analytics() { return ports_.analytics ? *ports_.analytics : analytics_; }
-  std::string probe_url() const { return ports_.probe_url.empty() ? kDefaultProbeUrl : ports_.probe_url; }
+  const std::string& probe_url() const { return probe_url_; }
 
  private:
   platform::ServicePorts ports_;
+  std::string probe_url_;
   platform::FixedProbe probe_{true};
   platform::LogNotifications notifications_;
   platform::NoMailer mail_;

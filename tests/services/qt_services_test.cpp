@@ -1,0 +1,205 @@
+// The desktop's probe and reminders over real sockets and a real session bus, both started here.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMetaType>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QVariantMap>
+
+#include <optional>
+
+#include "platform/clock.h"
+#include "qt/dbus_notifications.h"
+#include "qt/qt_probe.h"
+#include <QElapsedTimer>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+QCoreApplication& app() {
+  static int argc = 1;
+  static char name[] = "qt_services_test";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication a(argc, argv);
+  return a;
+}
+
+// Runs the event loop until `done` or the limit; false when the limit came first.
+template <typename F>
+bool spin_until(F done, std::chrono::milliseconds limit) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > limit.count()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+// A web server on a loopback port: answers with `status`, or takes the connection and says nothing.
+class LocalWeb : public QObject {
+ public:
+  enum class Mode { ok, error_status, hang };
+  explicit LocalWeb(Mode mode) : mode_(mode) {
+    server_.listen(QHostAddress::LocalHost, 0);
+    connect(&server_, &QTcpServer::newConnection, this, [this] {
+      while (QTcpSocket* s = server_.nextPendingConnection()) {
+        held_.push_back(s);
+        connect(s, &QTcpSocket::readyRead, this, [this, s] {
+          if (mode_ == Mode::hang || !s->readAll().contains("\r\n\r\n")) return;
+          const QByteArray status = mode_ == Mode::ok ? "200 OK" : "503 Service Unavailable";
+          s->write("HTTP/1.1 " + status + "\r\nContent-Length: 2\r\nConnection: close\r\n\r\nhi");
+          s->disconnectFromHost();
+        });
+      }
+    });
+  }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + "/probe"; }
+
+ private:
+  Mode mode_;
+  QTcpServer server_;
+  std::vector<QTcpSocket*> held_;
+};
+
+std::optional<bool> probe_once(qtfront::QtHttpProbe& probe, const std::string& url) {
+  std::optional<bool> got;
+  probe.get(url, [&](bool ok) { got = ok; });
+  spin_until([&] { return got.has_value(); }, 15s);
+  return got;
+}
+
+TEST(QtHttpProbe, OnlineOnlyWhenTheGetCompletesAndAHangingOneEndsAtItsTimeLimit) {
+  app();
+  EXPECT_EQ(platform::HttpProbe::kTimeout, 10.0);
+  qtfront::QtHttpProbe probe(1.0);  // the test's own limit, to stay quick
+
+  LocalWeb up(LocalWeb::Mode::ok);
+  EXPECT_EQ(probe_once(probe, up.url()), true) << "up";
+  LocalWeb failing(LocalWeb::Mode::error_status);
+  EXPECT_EQ(probe_once(probe, failing.url()), false) << "error status";
+
+  std::string down_url;
+  {
+    LocalWeb gone(LocalWeb::Mode::ok);
+    down_url = gone.url();
+  }
+  EXPECT_EQ(probe_once(probe, down_url), false) << "down";
+  EXPECT_EQ(probe_once(probe, "not a web address"), false);
+  EXPECT_EQ(probe_once(probe, "file:///etc/hostname"), false);
+
+  LocalWeb hanging(LocalWeb::Mode::hang);
+  QElapsedTimer t;
+  t.start();
+  EXPECT_EQ(probe_once(probe, hanging.url()), false) << "hanging";
+  EXPECT_GE(t.elapsed(), 900);
+}
+
+// Stands in for the desktop's notification service and records what it is sent.
+class StandInNotifications : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+ public:
+  struct Shown {
+    QString app, icon, summary, body;
+    QVariantMap hints;
+  };
+  std::vector<Shown> shown;
+  std::vector<uint> closed;
+
+ public slots:
+  uint Notify(const QString& app_name, uint, const QString& app_icon, const QString& summary, const QString& body,
+              const QStringList&, const QVariantMap& hints, int) {
+    shown.push_back({app_name, app_icon, summary, body, hints});
+    return static_cast<uint>(shown.size()) + 100;
+  }
+  void CloseNotification(uint id) { closed.push_back(id); }
+  QStringList GetCapabilities() { return {QStringLiteral("body")}; }
+};
+
+// A private session bus for the test.
+struct Bus {
+  QProcess daemon;
+  QString address;
+  Bus() {
+    daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                                QStringLiteral("--print-address")});
+    if (daemon.waitForReadyRead(10000)) address = QString::fromUtf8(daemon.readLine()).trimmed();
+  }
+  ~Bus() {
+    daemon.terminate();
+    if (!daemon.waitForFinished(5000)) daemon.kill();
+    daemon.waitForFinished(2000);
+  }
+};
+
+platform::Notification reminder(int id, platform::DateTime at) {
+  return {id, "Title " + std::to_string(id), "Body " + std::to_string(id), "icon_0", "icon_1", at, "channel_id"};
+}
+
+TEST(DBusNotifications, RemindersShowAtTheirTimeAndAreWithdrawnOnReturn) {
+  app();
+  Bus bus;
+  ASSERT_FALSE(bus.address.isEmpty()) << "dbus-daemon did not start";
+  auto service_conn = QDBusConnection::connectToBus(bus.address, QStringLiteral("service"));
+  auto game_conn = QDBusConnection::connectToBus(bus.address, QStringLiteral("game"));
+  ASSERT_TRUE(service_conn.isConnected() && game_conn.isConnected());
+  StandInNotifications service;
+  ASSERT_TRUE(service_conn.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &service,
+                                          QDBusConnection::ExportAllSlots));
+  ASSERT_TRUE(service_conn.registerService(QStringLiteral("org.freedesktop.Notifications")));
+
+  platform::ManualClock clock;
+  platform::MemoryDebugLog log;
+  qtfront::DBusNotifications n(clock, log, game_conn, [](const std::string& name) {
+    return QString::fromStdString(name == "icon_0" ? "chestbound" : "/icons/" + name + ".png");
+  });
+  n.register_channel({"channel_id", "Default Channel", "Generic notifications",
+                      platform::NotificationChannel::Importance::high});
+  n.schedule(reminder(1, clock.now().add_seconds(-5)));  // already due: at once
+  n.schedule(reminder(2, clock.now().add_seconds(0.4)));
+  n.schedule(reminder(0, clock.now().add_seconds(3600)));
+  ASSERT_TRUE(spin_until([&] { return service.shown.size() >= 1 || !log.lines.empty(); }, 8s));
+  ASSERT_FALSE(service.shown.empty()) << log.lines[0];
+  EXPECT_EQ(service.shown[0].summary, "Title 1");
+  ASSERT_TRUE(spin_until([&] { return service.shown.size() >= 2; }, 5s));
+  EXPECT_EQ(service.shown[1].summary, "Title 2");
+  EXPECT_EQ(service.shown[1].body, "Body 2");
+  EXPECT_EQ(service.shown[1].app, "Chestbound");
+  EXPECT_EQ(service.shown[1].icon, "chestbound");
+  EXPECT_EQ(service.shown[1].hints.value("image-path").toString(), "/icons/icon_1.png");
+  EXPECT_EQ(service.shown[1].hints.value("urgency").toInt(), 1);
+  EXPECT_EQ(n.waiting(), 1u);  // the hour-long one still waits
+
+  n.cancel_all();
+  EXPECT_EQ(n.waiting(), 0u);
+  ASSERT_TRUE(spin_until([&] { return service.closed.size() == 2; }, 5s));
+  std::sort(service.closed.begin(), service.closed.end());
+  EXPECT_EQ(service.closed, (std::vector<uint>{101, 102}));
+  EXPECT_TRUE(log.lines.empty());
+}
+
+TEST(DBusNotifications, WithoutANotificationServiceOneLogLineAndNothingElse) {
+  app();
+  Bus bus;
+  ASSERT_FALSE(bus.address.isEmpty());
+  auto game_conn = QDBusConnection::connectToBus(bus.address, QStringLiteral("lonely"));
+  platform::ManualClock clock;
+  platform::MemoryDebugLog log;
+  qtfront::DBusNotifications n(clock, log, game_conn, nullptr);
+  for (int id = 0; id < 3; ++id) n.schedule(reminder(id, clock.now()));
+  ASSERT_TRUE(spin_until([&] { return !log.lines.empty(); }, 8s));
+  spin_until([] { return false; }, 300ms);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("Reminders: no notification service answers"), std::string::npos);
+  n.cancel_all();
+}
+
+}  // namespace
+
+#include "qt_services_test.moc"
