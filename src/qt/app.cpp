@@ -140,7 +140,7 @@ std::optional<int> App::start(const std::string& argv0) {
   pf_->settings = d.settings;
   probe_ = std::make_unique<QtHttpProbe>();
   // The installed icon of the game, by its theme name, for both of the reminder's pictures.
-  notifications_ = std::make_unique<DBusNotifications>(d.clock, d.log, QDBusConnection::sessionBus(),
+  notifications_ = std::make_unique<DBusNotifications>(d.clock, d.log, [] { return QDBusConnection::sessionBus(); },
                                                        [](const std::string&) { return QStringLiteral("chestbound"); });
   mailer_ = std::make_unique<platform::CurlMailer>(platform::default_mail_settings_path(), [this](std::function<void()> f) {
     QMetaObject::invokeMethod(this, std::move(f), Qt::QueuedConnection);

@@ -23,9 +23,15 @@ uchar urgency(platform::NotificationChannel::Importance i) {
 }
 }  // namespace
 
-DBusNotifications::DBusNotifications(const platform::Clock& clock, platform::DebugLog& log, QDBusConnection bus,
+DBusNotifications::DBusNotifications(const platform::Clock& clock, platform::DebugLog& log,
+                                     std::function<QDBusConnection()> bus,
                                      std::function<QString(const std::string&)> icon, QObject* parent)
-    : QObject(parent), clock_(clock), log_(log), bus_(std::move(bus)), icon_(std::move(icon)) {}
+    : QObject(parent), clock_(clock), log_(log), bus_source_(std::move(bus)), icon_(std::move(icon)) {}
+
+QDBusConnection& DBusNotifications::bus() {
+  if (!bus_) bus_ = bus_source_();
+  return *bus_;
+}
 
 DBusNotifications::~DBusNotifications() {
   for (QTimer* t : timers_) delete t;
@@ -57,13 +63,13 @@ void DBusNotifications::cancel_all() {
   for (uint id : shown_) {
     QDBusMessage m = QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("CloseNotification"));
     m << id;
-    bus_.asyncCall(m, kCallTimeoutMs);
+    bus().asyncCall(m, kCallTimeoutMs);
   }
   shown_.clear();
 }
 
 void DBusNotifications::show(const platform::Notification& n) {
-  if (!bus_.isConnected()) {
+  if (!bus().isConnected()) {
     unreachable(QStringLiteral("no session bus"));
     return;
   }
@@ -80,7 +86,7 @@ void DBusNotifications::show(const platform::Notification& n) {
   QDBusMessage m = QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("Notify"));
   m << QStringLiteral("Chestbound") << uint(0) << (icon_ ? icon_(n.small_icon) : QString())
     << QString::fromStdString(n.title) << QString::fromStdString(n.body) << QStringList() << hints << int(-1);
-  auto* watch = new QDBusPendingCallWatcher(bus_.asyncCall(m, kCallTimeoutMs), this);
+  auto* watch = new QDBusPendingCallWatcher(bus().asyncCall(m, kCallTimeoutMs), this);
   const unsigned generation = generation_;
   connect(watch, &QDBusPendingCallWatcher::finished, this, [this, generation](QDBusPendingCallWatcher* w) {
     QDBusPendingReply<uint> reply = *w;
@@ -96,7 +102,7 @@ void DBusNotifications::show(const platform::Notification& n) {
     // The player came back while it was being shown.
     QDBusMessage close = QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("CloseNotification"));
     close << reply.value();
-    bus_.asyncCall(close, kCallTimeoutMs);
+    bus().asyncCall(close, kCallTimeoutMs);
   });
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/clock.h"
@@ -21,8 +22,9 @@ namespace qtfront {
 class DBusNotifications final : public QObject, public platform::Notifications {
   Q_OBJECT
  public:
-  // `icon` maps the game's icon names ("icon_0", "icon_1") to an icon name or a file path.
-  DBusNotifications(const platform::Clock& clock, platform::DebugLog& log, QDBusConnection bus,
+  // `bus` is asked for the connection at the first reminder, not at start-up. `icon` maps the
+  // game's icon names ("icon_0", "icon_1") to an icon name or a file path.
+  DBusNotifications(const platform::Clock& clock, platform::DebugLog& log, std::function<QDBusConnection()> bus,
                     std::function<QString(const std::string&)> icon, QObject* parent = nullptr);
   ~DBusNotifications() override;
 
@@ -36,10 +38,12 @@ class DBusNotifications final : public QObject, public platform::Notifications {
  private:
   void show(const platform::Notification& n);
   void unreachable(const QString& why);
+  QDBusConnection& bus();
 
   const platform::Clock& clock_;
   platform::DebugLog& log_;
-  QDBusConnection bus_;
+  std::function<QDBusConnection()> bus_source_;
+  std::optional<QDBusConnection> bus_;
   std::function<QString(const std::string&)> icon_;
   std::map<std::string, platform::NotificationChannel> channels_;
   std::vector<QTimer*> timers_;

@@ -156,7 +156,7 @@ TEST(DBusNotifications, RemindersShowAtTheirTimeAndAreWithdrawnOnReturn) {
 
   platform::ManualClock clock;
   platform::MemoryDebugLog log;
-  qtfront::DBusNotifications n(clock, log, game_conn, [](const std::string& name) {
+  qtfront::DBusNotifications n(clock, log, [game_conn] { return game_conn; }, [](const std::string& name) {
     return QString::fromStdString(name == "icon_0" ? "chestbound" : "/icons/" + name + ".png");
   });
   n.register_channel({"channel_id", "Default Channel", "Generic notifications",
@@ -191,7 +191,7 @@ TEST(DBusNotifications, WithoutANotificationServiceOneLogLineAndNothingElse) {
   auto game_conn = QDBusConnection::connectToBus(bus.address, QStringLiteral("lonely"));
   platform::ManualClock clock;
   platform::MemoryDebugLog log;
-  qtfront::DBusNotifications n(clock, log, game_conn, nullptr);
+  qtfront::DBusNotifications n(clock, log, [game_conn] { return game_conn; }, nullptr);
   for (int id = 0; id < 3; ++id) n.schedule(reminder(id, clock.now()));
   ASSERT_TRUE(spin_until([&] { return !log.lines.empty(); }, 8s));
   spin_until([] { return false; }, 300ms);
