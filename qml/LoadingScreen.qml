@@ -18,11 +18,11 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 360
         width: 260; height: 260
-        source: Bridge.art("Chest/Chest_2_body")
+        source: Bridge.art("Chest/Chest_2_body", true)
         sourceSize.width: 512; sourceSize.height: 512
         Image {
             anchors.fill: parent
-            source: Bridge.art("Chest/Chest_2_lid")
+            source: Bridge.art("Chest/Chest_2_lid", true)
             sourceSize.width: 512; sourceSize.height: 512
         }
         SequentialAnimation on y {

@@ -31,6 +31,7 @@
 #include "platform/curl_mailer.h"
 #include "platform/file_analytics.h"
 #include "platform/mail_settings.h"
+#include "qt/art_provider.h"
 #include "qt/bridge.h"
 #include "qt/dbus_notifications.h"
 #include "qt/qt_probe.h"
@@ -46,6 +47,9 @@
 
 #ifndef CHESTBOUND_SOUNDS_DIR
 #define CHESTBOUND_SOUNDS_DIR ""
+#endif
+#ifndef CHESTBOUND_ART_DIR
+#define CHESTBOUND_ART_DIR ""
 #endif
 
 namespace qtfront {
@@ -66,6 +70,14 @@ std::filesystem::path sounds_dir(const std::filesystem::path& assets) {
   std::error_code ec;
   if (std::filesystem::is_directory(assets / "Music", ec)) return assets / "Music";
   return CHESTBOUND_SOUNDS_DIR;
+}
+
+// The rendered pictures: where the build wrote them, else beside the SVGs (an installed game).
+std::filesystem::path art_png_dir(const std::filesystem::path& assets) {
+  if (const char* env = std::getenv("CHESTBOUND_ART"); env && *env) return env;
+  std::error_code ec;
+  if (std::filesystem::is_directory(CHESTBOUND_ART_DIR, ec)) return CHESTBOUND_ART_DIR;
+  return assets / "art";
 }
 
 // What is on screen: the texts of visible text items, and "#name" for visible named items.
@@ -205,6 +217,8 @@ std::optional<int> App::start(const std::string& argv0) {
   }
   engine_ = std::make_unique<QQmlApplicationEngine>();
   engine_->addImportPath(QStringLiteral("qrc:/"));
+  engine_->addImageProvider(QStringLiteral("art"), new ArtProvider(art_png_dir(assets), assets / "art", false));
+  engine_->addImageProvider(QStringLiteral("artnow"), new ArtProvider(art_png_dir(assets), assets / "art", true));
   connect(engine_.get(), &QQmlApplicationEngine::objectCreationFailed, this, [this] {
     say_error("the window's layout could not be loaded");
     finish(1);

@@ -127,24 +127,11 @@ QString Bridge::tr(const QString& key, const QVariant&) {
   return QString::fromStdString(host_.localization->text(key.toStdString()));
 }
 
-QString Bridge::art(const QString& resource) {
+QString Bridge::art(const QString& resource, bool now) {
   if (resource.isEmpty() || host_.art_dir.empty()) return {};
-  auto it = art_cache_.find(resource);
-  if (it != art_cache_.end()) return *it;
   // Resource names come from the game's own tables; still, nothing may climb out of the art folder.
-  QString url;
-  if (!resource.contains(QLatin1String("..")) && !resource.startsWith('/')) {
-    for (const char* ext : {".svg", ".png"}) {
-      const auto path = host_.art_dir / (resource.toStdString() + ext);
-      std::error_code ec;
-      if (std::filesystem::is_regular_file(path, ec)) {
-        url = QUrl::fromLocalFile(QString::fromStdString(path.string())).toString();
-        break;
-      }
-    }
-  }
-  art_cache_.insert(resource, url);
-  return url;
+  if (resource.contains(QLatin1String("..")) || resource.startsWith('/')) return {};
+  return (now ? QStringLiteral("image://artnow/") : QStringLiteral("image://art/")) + resource;
 }
 
 void Bridge::back() {

@@ -91,7 +91,9 @@ class Bridge : public QObject {
   Q_INVOKABLE void call(const QString& name, const QVariantList& args = {});
   Q_INVOKABLE void edit(const QString& name, const QString& text);
   Q_INVOKABLE QString tr(const QString& key, const QVariant& dependency = {});
-  Q_INVOKABLE QString art(const QString& resource);
+  // The picture of a resource name, loaded off the window's thread; `now` for the few the first
+  // frame shows.
+  Q_INVOKABLE QString art(const QString& resource, bool now = false);
   Q_INVOKABLE void back();
   // The input field that has the keyboard focus (empty when none), for scripted typing.
   Q_INVOKABLE void focusInput(const QString& name, bool focused);
@@ -129,7 +131,6 @@ class Bridge : public QObject {
   static std::vector<int> ints(const QVariantList& args);
   BridgeHost host_;
   QHash<QString, ElementObject*> objects_;
-  QHash<QString, QString> art_cache_;
   QString lang_;
   QString focused_input_;
   bool main_loading_ = false;

@@ -1,0 +1,74 @@
+#include "qt/art_provider.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cstdio>
+
+namespace qtfront {
+namespace {
+
+QString path_of(const std::filesystem::path& dir, const QString& id, const char* suffix) {
+  return QString::fromStdString((dir / (id.toStdString() + suffix)).string());
+}
+
+// The size to hand back: the one asked for, a missing side following the picture's shape.
+QSize target_size(const QSize& natural, const QSize& requested) {
+  if (requested.width() > 0 && requested.height() > 0) return requested;
+  if (requested.width() > 0 && natural.width() > 0)
+    return QSize(requested.width(), natural.height() * requested.width() / natural.width());
+  if (requested.height() > 0 && natural.height() > 0)
+    return QSize(natural.width() * requested.height() / natural.height(), requested.height());
+  return natural;
+}
+
+}  // namespace
+
+ArtProvider::ArtProvider(std::filesystem::path png_dir, std::filesystem::path svg_dir, bool wait)
+    : QQuickImageProvider(QQmlImageProviderBase::Image,
+                          wait ? QQmlImageProviderBase::Flags() : QQmlImageProviderBase::ForceAsynchronousImageLoading),
+      png_dir_(std::move(png_dir)),
+      svg_dir_(std::move(svg_dir)) {}
+
+QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& requested) {
+  // Names come from the game's own tables; still, nothing may climb out of the art folders.
+  const bool safe = !id.isEmpty() && !id.contains(QLatin1String("..")) && !id.startsWith(QLatin1Char('/'));
+  const QString one = safe ? path_of(png_dir_, id, ".png") : QString();
+  QImageReader reader(one);
+  QSize natural = safe ? reader.size() : QSize();
+  if (natural.isValid()) {
+    const QSize want = target_size(natural, requested);
+    if (want.width() > natural.width() || want.height() > natural.height()) {
+      const QString two = path_of(png_dir_, id, "@2x.png");
+      if (QFile::exists(two)) reader.setFileName(two);
+    }
+    QImage img = reader.read();
+    if (!img.isNull()) {
+      if (size) *size = natural;
+      if (img.size() != want) img = img.scaled(want, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      return img;
+    }
+  }
+  // No rendered picture: draw the SVG, as the SVG image reader would at this size.
+  QSvgRenderer svg(safe ? path_of(svg_dir_, id, ".svg") : QString());
+  if (svg.isValid() && !svg.defaultSize().isEmpty()) {
+    natural = svg.defaultSize();
+    const QSize want = target_size(natural, requested);
+    QImage img(want, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    svg.render(&p, QRectF(QPointF(0, 0), QSizeF(want)));
+    p.end();
+    if (size) *size = natural;
+    return img;
+  }
+  std::fprintf(stderr, "chestbound: no picture named '%s'\n", qPrintable(id));
+  if (size) *size = QSize(1, 1);
+  QImage empty(1, 1, QImage::Format_ARGB32_Premultiplied);
+  empty.fill(Qt::transparent);
+  return empty;
+}
+
+}  // namespace qtfront
