@@ -14,30 +14,41 @@ Item {
             GradientStop { position: 1; color: Theme.bgBottom }
         }
     }
-    Item {
+    // The beams are built after the window's first frame, which they would only delay, and fade in.
+    property bool drawn: false
+    Connections {
+        target: backdrop.Window.window
+        function onFrameSwapped() { if (!backdrop.drawn) backdrop.drawn = true }
+    }
+    Loader {
         id: beams
         width: 1400; height: 1400
         x: parent.width / 2 - width / 2
         y: 360 - height / 2
-        opacity: 0.16
+        active: backdrop.drawn
+        asynchronous: true
+        opacity: status === Loader.Ready ? 0.16 : 0
+        Behavior on opacity { NumberAnimation { duration: 300 } }
         // One turn in two minutes.
         rotation: backdrop.visible ? (Ambient.time * 3) % 360 : 0
-        Repeater {
-            model: 12
-            Shape {
-                anchors.fill: parent
-                rotation: index * 30
-                ShapePath {
-                    strokeWidth: -1
-                    fillGradient: LinearGradient {
-                        x1: 700; y1: 700; x2: 700; y2: 0
-                        GradientStop { position: 0; color: "#ffe9a8" }
-                        GradientStop { position: 1; color: "#00ffe9a8" }
+        sourceComponent: Item {
+            Repeater {
+                model: 12
+                Shape {
+                    anchors.fill: parent
+                    rotation: index * 30
+                    ShapePath {
+                        strokeWidth: -1
+                        fillGradient: LinearGradient {
+                            x1: 700; y1: 700; x2: 700; y2: 0
+                            GradientStop { position: 0; color: "#ffe9a8" }
+                            GradientStop { position: 1; color: "#00ffe9a8" }
+                        }
+                        startX: 700; startY: 700
+                        PathLine { x: 640; y: 0 }
+                        PathLine { x: 760; y: 0 }
+                        PathLine { x: 700; y: 700 }
                     }
-                    startX: 700; startY: 700
-                    PathLine { x: 640; y: 0 }
-                    PathLine { x: 760; y: 0 }
-                    PathLine { x: 700; y: 700 }
                 }
             }
         }

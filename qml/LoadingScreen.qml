@@ -18,11 +18,15 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 360
         width: 260; height: 260
-        source: Bridge.art("Chest/Chest_2_body", true)
+        // Loaded off the window's thread: the first frame comes without it, and it fades in.
+        opacity: status === Image.Ready && lid.status === Image.Ready ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 200 } }
+        source: Bridge.art("Chest/Chest_2_body")
         sourceSize.width: 512; sourceSize.height: 512
         Image {
+            id: lid
             anchors.fill: parent
-            source: Bridge.art("Chest/Chest_2_lid", true)
+            source: Bridge.art("Chest/Chest_2_lid")
             sourceSize.width: 512; sourceSize.height: 512
         }
         SequentialAnimation on y {

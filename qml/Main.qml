@@ -27,21 +27,31 @@ Window {
         scale: Math.min(win.width / width, win.height / height)
         clip: true
 
-        // Only while neither the loading screen nor the game's background covers it: a covered
-        // backdrop would still be drawn.
-        Backdrop { anchors.fill: parent; visible: !backAnima.visible && !loadingScreen.visible }
-        BackAnima { id: backAnima; anchors.fill: parent }
+        // The game's background and the main screen are built in the background once the loading
+        // screen's first frame is out: nothing of them is on that frame.
+        Loader {
+            id: backAnima
+            anchors.fill: parent
+            active: canvas.drawn
+            asynchronous: true
+            sourceComponent: BackAnima {}
+        }
         Loader {
             id: mainScene
             anchors.fill: parent
-            active: Bridge.mainLoading
+            active: Bridge.mainLoading && canvas.drawn
             asynchronous: true
             sourceComponent: MainScene {}
         }
         LoadingScreen {
             id: loadingScreen
             anchors.fill: parent
-            visible: !Bridge.mainReady
+            visible: !Bridge.mainReady || backAnima.status !== Loader.Ready
+        }
+        property bool drawn: false
+        Connections {
+            target: win
+            function onFrameSwapped() { if (!canvas.drawn) canvas.drawn = true }
         }
     }
 }

@@ -3,8 +3,8 @@ import Chestbound
 
 // The main screen's layout: the panels, then the navigation controls and the notice line on top.
 // A panel is built when it is first needed, never all of them before the main panel:
-//   "start"  while the loading screen is up (the panels the game can open on); the loading bar
-//            counts these;
+//   "start"  while the loading screen is up (the panel a returning player opens on); the loading
+//            bar counts these;
 //   "idle"   in the background right after the main panel is on screen: panels the game opens
 //            by itself and that must show their first frame at once (the reward sequence);
 //   "open"   the first time the navigation shows it.
@@ -31,7 +31,7 @@ Item {
         { file: "panels/SendPanel.qml", field: "send_panel", when: "open" },
         { file: "panels/AdsPanel.qml", field: "ads_panel", when: "open" },
         { file: "panels/MenuPanel.qml", field: "menu_panel", when: "open" },
-        { file: "panels/LanguagePanel.qml", field: "language_panel", when: "start" }
+        { file: "panels/LanguagePanel.qml", field: "language_panel", when: "open" }
     ]
     readonly property int startCount: panels.filter(p => p.when === "start").length
     property int startBuilt: 0

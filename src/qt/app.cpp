@@ -217,8 +217,7 @@ std::optional<int> App::start(const std::string& argv0) {
   }
   engine_ = std::make_unique<QQmlApplicationEngine>();
   engine_->addImportPath(QStringLiteral("qrc:/"));
-  engine_->addImageProvider(QStringLiteral("art"), new ArtProvider(art_png_dir(assets), assets / "art", false));
-  engine_->addImageProvider(QStringLiteral("artnow"), new ArtProvider(art_png_dir(assets), assets / "art", true));
+  engine_->addImageProvider(QStringLiteral("art"), new ArtProvider(art_png_dir(assets), assets / "art"));
   connect(engine_.get(), &QQmlApplicationEngine::objectCreationFailed, this, [this] {
     say_error("the window's layout could not be loaded");
     finish(1);

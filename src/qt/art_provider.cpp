@@ -26,9 +26,8 @@ QSize target_size(const QSize& natural, const QSize& requested) {
 
 }  // namespace
 
-ArtProvider::ArtProvider(std::filesystem::path png_dir, std::filesystem::path svg_dir, bool wait)
-    : QQuickImageProvider(QQmlImageProviderBase::Image,
-                          wait ? QQmlImageProviderBase::Flags() : QQmlImageProviderBase::ForceAsynchronousImageLoading),
+ArtProvider::ArtProvider(std::filesystem::path png_dir, std::filesystem::path svg_dir)
+    : QQuickImageProvider(QQmlImageProviderBase::Image, QQmlImageProviderBase::ForceAsynchronousImageLoading),
       png_dir_(std::move(png_dir)),
       svg_dir_(std::move(svg_dir)) {}
 

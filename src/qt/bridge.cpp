@@ -127,11 +127,11 @@ QString Bridge::tr(const QString& key, const QVariant&) {
   return QString::fromStdString(host_.localization->text(key.toStdString()));
 }
 
-QString Bridge::art(const QString& resource, bool now) {
+QString Bridge::art(const QString& resource) {
   if (resource.isEmpty() || host_.art_dir.empty()) return {};
   // Resource names come from the game's own tables; still, nothing may climb out of the art folder.
   if (resource.contains(QLatin1String("..")) || resource.startsWith('/')) return {};
-  return (now ? QStringLiteral("image://artnow/") : QStringLiteral("image://art/")) + resource;
+  return QStringLiteral("image://art/") + resource;
 }
 
 void Bridge::back() {

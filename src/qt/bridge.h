@@ -91,9 +91,8 @@ class Bridge : public QObject {
   Q_INVOKABLE void call(const QString& name, const QVariantList& args = {});
   Q_INVOKABLE void edit(const QString& name, const QString& text);
   Q_INVOKABLE QString tr(const QString& key, const QVariant& dependency = {});
-  // The picture of a resource name, loaded off the window's thread; `now` for the few the first
-  // frame shows.
-  Q_INVOKABLE QString art(const QString& resource, bool now = false);
+  // The picture of a resource name, loaded off the window's thread.
+  Q_INVOKABLE QString art(const QString& resource);
   Q_INVOKABLE void back();
   // The input field that has the keyboard focus (empty when none), for scripted typing.
   Q_INVOKABLE void focusInput(const QString& name, bool focused);

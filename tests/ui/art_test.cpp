@@ -62,7 +62,7 @@ TEST(Art, EveryPictureIsRenderedAtItsOwnSizeAndTwiceThat) {
 
 TEST(Art, TheSizeAskedForPicksThePngAndScalesOnlyWhenItDiffers) {
   app();
-  qtfront::ArtProvider art(kPngs, kSvgs, true);
+  qtfront::ArtProvider art(kPngs, kSvgs);
   const QImage one(QString::fromStdString((kPngs / "Chest/Chest_1_body.png").string()));
   const QImage two(QString::fromStdString((kPngs / "Chest/Chest_1_body@2x.png").string()));
   ASSERT_EQ(one.size(), QSize(512, 512));
@@ -97,7 +97,7 @@ TEST(Art, WithoutAPngTheSvgIsDrawnAndUnknownOrClimbingNamesGiveAnEmptyPicture) {
   const fs::path root = fs::temp_directory_path() / ("chestbound-art-test-" + std::to_string(::getpid()));
   fs::create_directories(root / "png");
   fs::create_directories(root / "art");
-  qtfront::ArtProvider svg_only(root / "png", kSvgs, true);
+  qtfront::ArtProvider svg_only(root / "png", kSvgs);
   QSize natural;
   const QImage drawn = svg_only.requestImage(QStringLiteral("Items/coin"), &natural, QSize(256, 256));
   const QImage rendered(QString::fromStdString((kPngs / "Items/coin.png").string()));
@@ -108,7 +108,7 @@ TEST(Art, WithoutAPngTheSvgIsDrawnAndUnknownOrClimbingNamesGiveAnEmptyPicture) {
   std::ofstream(root / "outside.svg")
       << "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'><rect width='8' height='8'/></svg>";
   std::ofstream(root / "outside.png") << "";
-  qtfront::ArtProvider art(root / "png", root / "art", true);
+  qtfront::ArtProvider art(root / "png", root / "art");
   for (const char* name : {"Items/no_such_thing", "../outside", "png/../../outside", ""}) {
     const QImage img = art.requestImage(QString::fromLatin1(name), &natural, QSize(64, 64));
     EXPECT_EQ(img.size(), QSize(1, 1)) << name;
