@@ -250,9 +250,12 @@ bool make_returning_player(Setup& s) {
   }
   Env env = run_env("offscreen", "");
   env["CHESTBOUND_BENCH_MARKS"] = "";
-  Child c({s.game, "--data-dir", s.data_dir, "--script", script}, env);
-  if (!c.running()) return false;
-  return c.wait_exit(60) == 0;
+  // A second try: on a loaded machine a scripted first run can miss its moment.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    Child c({s.game, "--data-dir", s.data_dir, "--script", script}, env);
+    if (c.running() && c.wait_exit(60) == 0) return true;
+  }
+  return false;
 }
 
 std::vector<std::string> game_argv(const Setup& s) { return {s.game, "--data-dir", s.data_dir}; }

@@ -7,7 +7,7 @@ import Chestbound
 //            bar counts these;
 //   "idle"   in the background right after the main panel is on screen: panels the game opens
 //            by itself and that must show their first frame at once (the reward sequence);
-//   "open"   the first time the navigation shows it.
+//   "open"   the first time the navigation shows it (play scripts wait for it, see ScriptHost).
 // Once built, a panel stays. To add a panel, add one line below: its file (relative to qml/) and
 // its field of Panel_Manager ("Panel_Manager.<field>" is the element that shows it). Lower panels
 // first: an overlay lies over the panels above it in the list.
@@ -24,7 +24,7 @@ Item {
         { file: "panels/ShopPanel.qml", field: "shop_panel", when: "open" },
         { file: "panels/HeroInfoPanel.qml", field: "hero_info_panel", when: "open" },
         { file: "panels/PassPanel.qml", field: "pass_panel", when: "open" },
-        { file: "panels/PlayPanel.qml", field: "play_panel", when: "idle" },
+        { file: "panels/PlayPanel.qml", field: "play_panel", when: "open" },
         { file: "panels/AddrewardPanel.qml", field: "addreward_panel", when: "idle" },
         { file: "panels/RulesPanel.qml", field: "rules_panel", when: "open" },
         { file: "panels/RatingPanel.qml", field: "rating_panel", when: "open" },
@@ -52,11 +52,11 @@ Item {
             id: slot
             readonly property var entry: modelData
             readonly property bool shown: Bridge.el("Panel_Manager." + entry.field).p.visible === true
-            readonly property bool idleDue: entry.when === "idle" && scene.idleDue
+            readonly property bool due: entry.when === "idle" && scene.idleDue
             // Latched: once asked for, the panel is built and kept.
             property bool wanted: entry.when === "start"
             onShownChanged: if (shown) wanted = true
-            onIdleDueChanged: if (idleDue) wanted = true
+            onDueChanged: if (due) wanted = true
             anchors.fill: parent
             active: wanted
             asynchronous: true
@@ -65,8 +65,8 @@ Item {
             visible: status === Loader.Ready
             source: entry.file
             onStatusChanged: {
-                if (entry.when === "start" && (status === Loader.Ready || status === Loader.Error))
-                    scene.startBuilt++
+                if (status !== Loader.Ready && status !== Loader.Error) return
+                if (entry.when === "start") scene.startBuilt++
             }
         }
     }

@@ -25,6 +25,7 @@ Item {
         radius: 48
         color: Qt.rgba(card.rarityColor.r, card.rarityColor.g, card.rarityColor.b, 0.35)
         SequentialAnimation on opacity {
+            running: card.visible
             loops: Animation.Infinite
             NumberAnimation { from: 0.55; to: 1; duration: 1100; easing.type: Easing.InOutSine }
             NumberAnimation { from: 1; to: 0.55; duration: 1100; easing.type: Easing.InOutSine }

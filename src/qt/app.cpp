@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQmlApplicationEngine>
+#include <QQmlIncubationController>
 #include <QQuickWindow>
 #include <QRect>
 #include <QScreen>
@@ -315,6 +316,10 @@ void App::start_script() {
       QTest::sendKeyEvent(QTest::Click, window_.data(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
   };
   h.screenshot = [this](const std::string& file, std::string& error) { return screenshot(file, error); };
+  h.settled = [this] {
+    QQmlIncubationController* c = engine_ ? engine_->incubationController() : nullptr;
+    return !c || c->incubatingObjectCount() == 0;
+  };
   h.quit = [this] { quit_normally(); };
   h.fail = [this](const std::string& message) {
     say_error(message);

@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kReadyPollMs = 20;
 constexpr int kReadyTimeoutMs = 30000;
+// A panel being built is done in well under a second; past this the command runs anyway.
+constexpr int kLayoutTimeoutMs = 5000;
 
 std::string trim(const std::string& s) {
   const auto b = s.find_first_not_of(" \t\r");
@@ -141,6 +143,13 @@ void ScriptRunner::step() {
     if (waited_for_ready_ms_ > kReadyTimeoutMs) return stop_with("the main screen did not come up");
     return next(kReadyPollMs);
   }
+  const bool needs_layout = cmd->kind == ScriptCommand::Kind::screenshot || cmd->kind == ScriptCommand::Kind::type ||
+                            cmd->kind == ScriptCommand::Kind::key || cmd->kind == ScriptCommand::Kind::keys;
+  if (needs_layout && host_.ready() && host_.settled && !host_.settled() && waited_for_layout_ms_ < kLayoutTimeoutMs) {
+    waited_for_layout_ms_ += kReadyPollMs;
+    return next(kReadyPollMs);
+  }
+  waited_for_layout_ms_ = 0;
   int delay_ms = 0;
   switch (cmd->kind) {
     case ScriptCommand::Kind::press:

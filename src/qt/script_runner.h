@@ -36,6 +36,10 @@ struct ScriptHost {
   std::function<bool(const std::string& key)> key;
   std::function<void(const std::string& text)> key_text;
   std::function<bool(const std::string& file, std::string& error)> screenshot;
+  // Nothing of the layout is still being built (panels are built when first shown); when set,
+  // pictures, typing and keys on the main screen wait for it a while, as a player waits for the
+  // panel to appear (the loading screen is pictured as it is).
+  std::function<bool()> settled;
   std::function<void()> quit;
   std::function<void(const std::string& message)> fail;  // stops the game with status 2
 };
@@ -60,6 +64,7 @@ class ScriptRunner : public QObject {
   QStringList lines_;
   int line_ = 0;  // index of the next line to run
   int waited_for_ready_ms_ = 0;
+  int waited_for_layout_ms_ = 0;
   bool stopped_ = false;
   QTimer timer_;
 };
