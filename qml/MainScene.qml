@@ -24,7 +24,7 @@ Item {
         { file: "panels/ShopPanel.qml", field: "shop_panel", when: "open" },
         { file: "panels/HeroInfoPanel.qml", field: "hero_info_panel", when: "open" },
         { file: "panels/PassPanel.qml", field: "pass_panel", when: "open" },
-        { file: "panels/PlayPanel.qml", field: "play_panel", when: "open" },
+        { file: "panels/PlayPanel.qml", field: "play_panel", when: "idle" },
         { file: "panels/AddrewardPanel.qml", field: "addreward_panel", when: "idle" },
         { file: "panels/RulesPanel.qml", field: "rules_panel", when: "open" },
         { file: "panels/RatingPanel.qml", field: "rating_panel", when: "open" },
