@@ -1,0 +1,76 @@
+// The economy simulator: its players run on the real game, its figures are the percentiles it says.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "sim.h"
+
+namespace {
+
+TEST(SimSpread, NearestRankPercentiles) {
+  struct Case {
+    std::vector<double> values;
+    double p10, p50, p90;
+  };
+  const Case cases[] = {
+      {{}, 0, 0, 0},
+      {{7}, 7, 7, 7},
+      {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 1, 5, 9},
+      {{10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 11}, 2, 6, 10},  // order does not matter
+  };
+  for (const auto& c : cases) {
+    const sim::Spread s = sim::spread(c.values);
+    EXPECT_EQ(s.p10, c.p10);
+    EXPECT_EQ(s.p50, c.p50);
+    EXPECT_EQ(s.p90, c.p90);
+  }
+}
+
+TEST(SimPlayer, PlaysTheRealGameAndRepeatsWithTheSameSeed) {
+  sim::Policy p;
+  p.plays_per_day = 3;
+  const auto a = sim::simulate_player(CHESTBOUND_DATA_DIR, p, 4, 11);
+  const auto b = sim::simulate_player(CHESTBOUND_DATA_DIR, p, 4, 11);
+  ASSERT_EQ(a.days.size(), 4u);
+  EXPECT_GT(a.days.back().booty, 0);  // matches were played
+  EXPECT_GE(a.days.back().heroes, 1);
+  for (std::size_t d = 0; d < a.days.size(); ++d) {
+    EXPECT_EQ(a.days[d].booty, b.days[d].booty);
+    EXPECT_EQ(a.days[d].coins, b.days[d].coins);
+    EXPECT_EQ(a.days[d].heroes, b.days[d].heroes);
+    if (d > 0) EXPECT_GE(a.days[d].heroes, a.days[d - 1].heroes);  // heroes are never lost
+  }
+  // Playing nothing earns no booty.
+  p.plays_per_day = 0;
+  EXPECT_EQ(sim::simulate_player(CHESTBOUND_DATA_DIR, p, 2, 11).days.back().booty, 0);
+}
+
+TEST(SimCommand, ReportsAsTableCsvAndChartAndRefusesWrongFlags) {
+  std::ostringstream out, err;
+  ASSERT_EQ(sim::run({"--players", "6", "--days", "3", "--threads", "2", "--csv"}, out, err), 0) << err.str();
+  std::istringstream csv(out.str());
+  std::string line;
+  int rows = 0;
+  std::getline(csv, line);
+  EXPECT_EQ(line, "day,measure,p10,p50,p90");
+  while (std::getline(csv, line)) ++rows;
+  EXPECT_EQ(rows, 3 * sim::Report::kMeasureCount);
+
+  sim::PlayerRun one;
+  one.days.resize(5);
+  for (int d = 0; d < 5; ++d) one.days[static_cast<std::size_t>(d)].booty = 100 * d;
+  const std::string svg = sim::svg_chart(sim::summarise({one}), "booty");
+  EXPECT_EQ(svg.rfind("<svg", 0), 0u);
+  std::size_t lines = 0;
+  for (auto at = svg.find("<polyline"); at != std::string::npos; at = svg.find("<polyline", at + 1)) ++lines;
+  EXPECT_EQ(lines, 3u);
+
+  for (const std::vector<std::string> bad : {std::vector<std::string>{"--players", "0"}, {"--days"}, {"--fly"},
+                                             {"--svg-measure", "gold"}}) {
+    std::ostringstream o, e;
+    EXPECT_EQ(sim::run(bad, o, e), 2) << bad[0];
+    EXPECT_NE(e.str().find("chestbound-sim: "), std::string::npos);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+// One simulated player on the real game: the same components, data and operations the window
+// presses, over a manual clock, an in-memory store and seeded draws.
+#include <algorithm>
+
+#include "core/hero_list.h"
+#include "core/save.h"
+#include "game/game.h"
+#include "platform/platform.h"
+#include "sim.h"
+#include "ui/elements.h"
+#include "ui/registry.h"
+
+namespace sim {
+namespace {
+
+class Player {
+ public:
+  Player(const std::filesystem::path& assets, std::uint64_t seed)
+      : random_(seed), localization_(assets, log_), game_(pf_, assets) {}
+
+  bool start() {
+    if (!game_.ok()) return false;
+    game_.load_save();
+    game_.start_main_screen();
+    wait(0.5);
+    // A new player: language, then a name.
+    press("language_panel.New_Language", {0});
+    if (auto* name = dynamic_cast<ui::Input*>(game_.registry().find_element("Name_panel.inputField")))
+      name->edit("Sim");
+    press("Name_panel.Ok");
+    wait(0.5);
+    return true;
+  }
+
+  void day(const Policy& p) {
+    game_.resume();
+    if (p.shop_gift) press("Shop_panel.Add_Free");
+    for (int i = 0; i < p.plays_per_day; ++i) play(p.matches_per_play);
+    if (p.open_chests) {
+      for (int guard = 0; guard < 500 && rec().chest_1_count > 0; ++guard) take_reward("Chest_panel.Open_chest_1");
+      for (int guard = 0; guard < 500 && rec().chest_2_count > 0; ++guard) take_reward("Chest_panel.Open_chest_2");
+    }
+    if (p.buy_royal)
+      for (int guard = 0; guard < 100 && rec().cristals_count >= 80; ++guard) take_reward("Chest_panel.Open_chest_3");
+    if (p.claim) claim_all();
+    if (p.ads) watch_gifts();
+    if (p.level_up) level_up_all();
+    game_.pause();
+    // The night: the game is closed, only the wall clock moves.
+    clock_.advance(86400.0 - day_seconds_);
+    day_seconds_ = 0;
+  }
+
+  DaySample sample() {
+    const auto& r = rec();
+    DaySample s;
+    s.booty = r.booty_count;
+    s.coins = r.coint_count;
+    s.cristals = r.cristals_count;
+    s.stars = r.star_count;
+    s.heroes = static_cast<int>(r.list_hero.size());
+    for (const auto& h : r.list_hero) {
+      if (h->rarity >= 0 && h->rarity < 7) ++s.heroes_by_rarity[static_cast<std::size_t>(h->rarity)];
+    }
+    s.pass_level = r.lv_pass_count;
+    return s;
+  }
+
+  int catalogue_size() { return game_.heroes().count(); }
+
+ private:
+  core::Save_json& rec() { return game_.context().save.save; }
+
+  void wait(double seconds) {
+    // Small steps: routines that tick quickly still see time pass in order.
+    for (double left = seconds; left > 1e-9; left -= 0.25) {
+      const double dt = std::min(0.25, left);
+      clock_.advance(dt);
+      scheduler_.advance(dt);
+      day_seconds_ += dt;
+    }
+  }
+  bool press(const std::string& op, const std::vector<int>& args = {}) {
+    const bool known = game_.press(op, args);
+    wait(0.15);
+    return known;
+  }
+  bool visible(std::string_view name) {
+    const ui::Element* e = game_.registry().find_element(name);
+    return e && e->visible();
+  }
+
+  void play(int matches) {
+    for (int guard = 0; guard < 40 && rec().game_play_count < matches; ++guard) {
+      const int before = rec().game_play_count;
+      press("Play_panel.Plus_game");
+      if (rec().game_play_count == before) break;
+    }
+    for (int guard = 0; guard < 40 && rec().game_play_count > matches; ++guard) {
+      const int before = rec().game_play_count;
+      press("Play_panel.Minus_game");
+      if (rec().game_play_count == before) break;
+    }
+    if (!press("Play_panel.Check_start_game")) return;
+    wait(1.2);  // an interstitial, or its absence, answers within about a second
+    for (int guard = 0; guard < 600 && visible("Panel_Manager.play_panel") && !visible("Play_panel.exit_b"); ++guard)
+      wait(0.5);
+    if (visible("Panel_Manager.play_panel")) press("Play_panel.Close_panel");
+    wait(0.5);
+  }
+
+  // Presses what grants a reward and taps the reward panel through to its end.
+  void take_reward(const std::string& op, const std::vector<int>& args = {}) {
+    if (!press(op, args)) return;
+    wait(1.2);
+    for (int guard = 0; guard < 8 && visible("Panel_Manager.addreward_panel"); ++guard) {
+      game_.back_key();
+      wait(0.7);
+    }
+    wait(1.1);  // the hub's one-second guard
+  }
+
+  void claim_all() {
+    for (int node = 0; node < 128; ++node)
+      if (!rec().reward_add[static_cast<std::size_t>(node)]) take_reward("Reward.Add_reward", {node});
+    for (int node = 0; node <= 70; ++node)
+      if (!rec().pass_free_reward_add[static_cast<std::size_t>(node)]) take_reward("Pass_reward.Add_free", {node});
+  }
+
+  void watch_gifts() {
+    for (int gift = 0; gift < 3; ++gift) {
+      if (!press("Ads_panel.Show_ads", {gift})) return;
+      wait(12.5);  // a rewarded ad watched to its end
+      for (int guard = 0; guard < 8 && visible("Panel_Manager.addreward_panel"); ++guard) {
+        game_.back_key();
+        wait(0.7);
+      }
+      wait(1.1);
+    }
+  }
+
+  void level_up_all() {
+    const int owned = static_cast<int>(rec().list_hero.size());
+    for (int i = 0; i < owned; ++i) {
+      const int id = rec().list_hero[static_cast<std::size_t>(i)]->id;
+      if (!press("Hero_full_info.Open_panel", {id})) return;
+      for (int guard = 0; guard < 9; ++guard) {
+        const int before = rec().list_hero[static_cast<std::size_t>(i)]->power_lv;
+        press("Hero_full_info.Up_LV");
+        wait(1.3);  // the level-up goes on after its interstitial check
+        if (rec().list_hero[static_cast<std::size_t>(i)]->power_lv == before) break;
+      }
+      game_.back_key();
+      wait(0.3);
+    }
+  }
+
+  platform::ManualClock clock_;
+  platform::Scheduler scheduler_;
+  platform::StdRandom random_;
+  platform::MemorySettingsStore store_;
+  platform::MemoryDebugLog log_;
+  platform::TsvLocalization localization_;
+  platform::NullAudio audio_;
+  platform::LocalGameServices game_services_;
+  platform::NullUpdateService update_;
+  platform::RecordingShareSheet share_;
+  platform::NullDevice device_;
+  platform::Platform pf_{clock_, scheduler_, random_, store_, log_, localization_, audio_,
+                         game_services_, update_, share_, device_};
+  game::Game game_;
+  double day_seconds_ = 0;
+};
+
+}  // namespace
+
+PlayerRun simulate_player(const std::filesystem::path& assets, const Policy& policy, int days,
+                          std::uint64_t seed) {
+  PlayerRun run;
+  Player player(assets, seed);
+  if (!player.start()) return run;
+  const int all = player.catalogue_size();
+  for (int d = 1; d <= days; ++d) {
+    player.day(policy);
+    run.days.push_back(player.sample());
+    if (run.collection_day < 0 && all > 0 && run.days.back().heroes >= all) run.collection_day = d;
+  }
+  return run;
+}
+
+}  // namespace sim

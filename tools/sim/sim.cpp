@@ -1,0 +1,297 @@
+// The economy simulator's command: many players in parallel, their spread per day, as a table,
+// CSV or an SVG chart.
+#include "sim.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <fstream>
+#include <iomanip>
+#include <ostream>
+#include <sstream>
+#include <thread>
+
+namespace sim {
+namespace {
+
+double measure(const DaySample& s, int m) {
+  switch (m) {
+    case 0: return s.booty;
+    case 1: return s.coins;
+    case 2: return s.cristals;
+    case 3: return s.stars;
+    case 4: return s.heroes;
+    case 12: return s.pass_level;
+    default: return s.heroes_by_rarity[static_cast<std::size_t>(m - 5)];
+  }
+}
+
+int measure_index(const std::string& name) {
+  for (int m = 0; m < Report::kMeasureCount; ++m)
+    if (name == Report::kMeasures[m]) return m;
+  return -1;
+}
+
+// Days shown in the terminal table: all of a short run, a thinning selection of a long one.
+std::vector<int> table_days(int days) {
+  if (days <= 15) {
+    std::vector<int> all;
+    for (int d = 1; d <= days; ++d) all.push_back(d);
+    return all;
+  }
+  std::vector<int> out;
+  for (int d : {1, 2, 3, 5, 7, 10, 14, 21, 30, 45, 60, 90, 120, 180, 270, 365})
+    if (d < days) out.push_back(d);
+  out.push_back(days);
+  return out;
+}
+
+std::string xml_escape(const std::string& s) {
+  std::string o;
+  for (char c : s) {
+    if (c == '<') o += "&lt;";
+    else if (c == '>') o += "&gt;";
+    else if (c == '&') o += "&amp;";
+    else o += c;
+  }
+  return o;
+}
+
+}  // namespace
+
+Spread spread(std::vector<double> v) {
+  Spread s;
+  if (v.empty()) return s;
+  std::sort(v.begin(), v.end());
+  auto at = [&](double q) {
+    const auto rank = static_cast<std::size_t>(std::ceil(q * static_cast<double>(v.size())));
+    return v[std::clamp<std::size_t>(rank, 1, v.size()) - 1];
+  };
+  s.p10 = at(0.10);
+  s.p50 = at(0.50);
+  s.p90 = at(0.90);
+  return s;
+}
+
+Report summarise(const std::vector<PlayerRun>& runs) {
+  Report r;
+  r.players = static_cast<int>(runs.size());
+  std::size_t days = 0;
+  for (const auto& run : runs) days = std::max(days, run.days.size());
+  r.days.resize(days);
+  std::vector<double> values;
+  for (std::size_t d = 0; d < days; ++d)
+    for (int m = 0; m < Report::kMeasureCount; ++m) {
+      values.clear();
+      for (const auto& run : runs)
+        if (d < run.days.size()) values.push_back(measure(run.days[d], m));
+      r.days[d][static_cast<std::size_t>(m)] = spread(values);
+    }
+  values.clear();
+  for (const auto& run : runs)
+    if (run.collection_day > 0) values.push_back(run.collection_day);
+  r.completed = static_cast<int>(values.size());
+  r.collection_day = spread(values);
+  return r;
+}
+
+void print_table(std::ostream& out, const Report& r) {
+  out << r.players << " players, " << r.days.size() << " days; p10 / median / p90\n";
+  out << std::left << std::setw(5) << "day" << std::right;
+  for (const char* h : {"booty", "coins", "cristals", "heroes", "pass level"}) out << std::setw(22) << h;
+  out << '\n';
+  for (int d : table_days(static_cast<int>(r.days.size()))) {
+    const auto& day = r.days[static_cast<std::size_t>(d - 1)];
+    out << std::left << std::setw(5) << d << std::right;
+    for (int m : {0, 1, 2, 4, 12}) {
+      const Spread& s = day[static_cast<std::size_t>(m)];
+      std::ostringstream cell;
+      cell << std::fixed << std::setprecision(0) << s.p10 << " / " << s.p50 << " / " << s.p90;
+      out << std::setw(22) << cell.str();
+    }
+    out << '\n';
+  }
+  if (!r.days.empty()) {
+    const auto& last = r.days.back();
+    out << "heroes by rarity on the last day (median):";
+    for (int k = 0; k < 7; ++k) out << ' ' << k << ':' << last[static_cast<std::size_t>(5 + k)].p50;
+    out << '\n';
+  }
+  out << "collection complete: " << r.completed << " of " << r.players << " players";
+  if (r.completed > 0)
+    out << ", on day " << r.collection_day.p10 << " / " << r.collection_day.p50 << " / " << r.collection_day.p90;
+  out << '\n';
+}
+
+void print_csv(std::ostream& out, const Report& r) {
+  out << "day,measure,p10,p50,p90\n";
+  for (std::size_t d = 0; d < r.days.size(); ++d)
+    for (int m = 0; m < Report::kMeasureCount; ++m) {
+      const Spread& s = r.days[d][static_cast<std::size_t>(m)];
+      out << d + 1 << ',' << Report::kMeasures[m] << ',' << s.p10 << ',' << s.p50 << ',' << s.p90 << '\n';
+    }
+}
+
+std::string svg_chart(const Report& r, const std::string& name) {
+  const int m = std::max(0, measure_index(name));
+  constexpr double W = 800, H = 480, left = 70, right = 20, top = 50, bottom = 50;
+  const std::size_t days = r.days.size();
+  double top_value = 1;
+  for (const auto& day : r.days) top_value = std::max(top_value, day[static_cast<std::size_t>(m)].p90);
+  // A round top for the value axis.
+  const double step = std::pow(10.0, std::floor(std::log10(top_value)));
+  top_value = std::ceil(top_value / step) * step;
+  auto x = [&](std::size_t d) { return left + (days <= 1 ? 0.0 : (W - left - right) * static_cast<double>(d) / static_cast<double>(days - 1)); };
+  auto y = [&](double v) { return H - bottom - (H - top - bottom) * v / top_value; };
+
+  std::ostringstream s;
+  s << std::fixed << std::setprecision(1);
+  s << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << W << "\" height=\"" << H << "\" viewBox=\"0 0 " << W
+    << ' ' << H << "\" font-family=\"sans-serif\" font-size=\"13\">\n";
+  s << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+  s << "<text x=\"" << W / 2 << "\" y=\"28\" text-anchor=\"middle\" font-size=\"17\">"
+    << xml_escape(Report::kMeasures[m]) << " by day, " << r.players << " players</text>\n";
+  for (int i = 0; i <= 5; ++i) {
+    const double v = top_value * i / 5;
+    s << "<line x1=\"" << left << "\" x2=\"" << W - right << "\" y1=\"" << y(v) << "\" y2=\"" << y(v)
+      << "\" stroke=\"#e4e4ec\"/>\n";
+    s << "<text x=\"" << left - 8 << "\" y=\"" << y(v) + 4 << "\" text-anchor=\"end\">" << std::setprecision(0) << v
+      << std::setprecision(1) << "</text>\n";
+  }
+  for (std::size_t d = 0; d < days; d += std::max<std::size_t>(1, days / 10))
+    s << "<text x=\"" << x(d) << "\" y=\"" << H - bottom + 20 << "\" text-anchor=\"middle\">" << d + 1 << "</text>\n";
+  s << "<text x=\"" << W / 2 << "\" y=\"" << H - 10 << "\" text-anchor=\"middle\">day</text>\n";
+  const struct {
+    const char* label;
+    const char* colour;
+    double Spread::*field;
+  } lines[] = {{"90th percentile", "#e8812a", &Spread::p90}, {"median", "#3357d6", &Spread::p50},
+               {"10th percentile", "#2aa876", &Spread::p10}};
+  int legend = 0;
+  for (const auto& line : lines) {
+    s << "<polyline fill=\"none\" stroke=\"" << line.colour << "\" stroke-width=\"2.5\" points=\"";
+    for (std::size_t d = 0; d < days; ++d) s << x(d) << ',' << y(r.days[d][static_cast<std::size_t>(m)].*line.field) << ' ';
+    s << "\"/>\n";
+    const double lx = left + 12 + 150.0 * legend++;
+    s << "<line x1=\"" << lx << "\" x2=\"" << lx + 24 << "\" y1=\"" << top + 4 << "\" y2=\"" << top + 4
+      << "\" stroke=\"" << line.colour << "\" stroke-width=\"3\"/><text x=\"" << lx + 30 << "\" y=\"" << top + 8
+      << "\">" << line.label << "</text>\n";
+  }
+  s << "</svg>\n";
+  return s.str();
+}
+
+std::string usage() {
+  return "Usage: chestbound-sim [--players N] [--days D] [--threads T] [--seed S] [--csv] [--svg FILE]\n"
+         "                      [--svg-measure NAME] [--plays-per-day P] [--matches M] [--buy-royal]\n"
+         "                      [--no-chests] [--no-level-up] [--no-claims] [--no-gift] [--ads]\n"
+         "                      [--assets DIR]\n"
+         "Simulates players on the real game core and data files and reports, per day, the 10th,\n"
+         "50th and 90th percentiles of booty, balances, heroes owned by rarity and pass level.\n"
+         "  --svg-measure NAME  booty, coins, cristals, stars, heroes, rarity_0..rarity_6, pass_level\n";
+}
+
+std::optional<Options> parse(const std::vector<std::string>& args, std::string& error) {
+  Options o;
+  auto number = [&](std::size_t& i, long lo, long hi) -> std::optional<long> {
+    if (i + 1 >= args.size()) {
+      error = args[i] + " wants a value";
+      return std::nullopt;
+    }
+    const std::string& t = args[++i];
+    try {
+      std::size_t used = 0;
+      const long v = std::stol(t, &used);
+      if (used == t.size() && v >= lo && v <= hi) return v;
+    } catch (const std::exception&) {
+    }
+    error = args[i - 1] + " wants a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
+            ", not '" + t + "'";
+    return std::nullopt;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    std::optional<long> v;
+    if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--csv") o.csv = true;
+    else if (a == "--buy-royal") o.policy.buy_royal = true;
+    else if (a == "--no-chests") o.policy.open_chests = false;
+    else if (a == "--no-level-up") o.policy.level_up = false;
+    else if (a == "--no-claims") o.policy.claim = false;
+    else if (a == "--no-gift") o.policy.shop_gift = false;
+    else if (a == "--ads") o.policy.ads = true;
+    else if (a == "--players") { if (!(v = number(i, 1, 10'000'000))) return std::nullopt; o.players = static_cast<int>(*v); }
+    else if (a == "--days") { if (!(v = number(i, 1, 3650))) return std::nullopt; o.days = static_cast<int>(*v); }
+    else if (a == "--threads") { if (!(v = number(i, 0, 1024))) return std::nullopt; o.threads = static_cast<int>(*v); }
+    else if (a == "--seed") { if (!(v = number(i, 0, 1L << 62))) return std::nullopt; o.seed = static_cast<std::uint64_t>(*v); }
+    else if (a == "--plays-per-day") { if (!(v = number(i, 0, 200))) return std::nullopt; o.policy.plays_per_day = static_cast<int>(*v); }
+    else if (a == "--matches") { if (!(v = number(i, 1, 30))) return std::nullopt; o.policy.matches_per_play = static_cast<int>(*v); }
+    else if (a == "--svg" || a == "--svg-measure" || a == "--assets") {
+      if (i + 1 >= args.size()) {
+        error = a + " wants a value";
+        return std::nullopt;
+      }
+      const std::string& t = args[++i];
+      if (a == "--svg") o.svg = t;
+      else if (a == "--assets") o.assets = t;
+      else if (measure_index(t) < 0) {
+        error = "--svg-measure: no measure '" + t + "' (try --help)";
+        return std::nullopt;
+      } else o.svg_measure = t;
+    } else {
+      error = "unknown option '" + a + "' (try --help)";
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::string error;
+  auto o = parse(args, error);
+  if (!o) {
+    err << "chestbound-sim: " << error << '\n';
+    return 2;
+  }
+  if (o->help) {
+    out << usage();
+    return 0;
+  }
+  const std::filesystem::path assets = o->assets.empty() ? std::filesystem::path(CHESTBOUND_SOURCE_DATA_DIR) : o->assets;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(assets / "heroes.json", ec)) {
+    err << "chestbound-sim: no game data in " << assets.string() << " (heroes.json missing)\n";
+    return 1;
+  }
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const int threads = std::clamp(o->threads > 0 ? o->threads : static_cast<int>(cores), 1, o->players);
+  std::vector<PlayerRun> runs(static_cast<std::size_t>(o->players));
+  std::atomic<int> next{0};
+  std::vector<std::thread> pool;
+  for (int t = 0; t < threads; ++t)
+    pool.emplace_back([&] {
+      for (int i; (i = next.fetch_add(1)) < o->players;)
+        runs[static_cast<std::size_t>(i)] =
+            simulate_player(assets, o->policy, o->days, o->seed * 1'000'003ULL + static_cast<std::uint64_t>(i));
+    });
+  for (auto& t : pool) t.join();
+  for (const auto& r : runs)
+    if (r.days.empty()) {
+      err << "chestbound-sim: the game could not start on the data in " << assets.string() << '\n';
+      return 1;
+    }
+  const Report report = summarise(runs);
+  if (o->csv) print_csv(out, report);
+  else print_table(out, report);
+  if (!o->svg.empty()) {
+    std::ofstream f(o->svg, std::ios::binary | std::ios::trunc);
+    f << svg_chart(report, o->svg_measure);
+    if (!f.flush()) {
+      err << "chestbound-sim: cannot write " << o->svg.string() << '\n';
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace sim
