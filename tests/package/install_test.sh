@@ -21,7 +21,7 @@ else
   prefix="$work/root/usr"
 fi
 
-for f in bin/chestbound bin/chestbound_headless share/applications/chestbound.desktop \
+for f in bin/chestbound bin/chestbound_headless bin/chestbound-sim share/applications/chestbound.desktop \
          share/metainfo/org.chestbound.Chestbound.metainfo.xml share/man/man6/chestbound.6 \
          share/icons/hicolor/scalable/apps/chestbound.svg share/icons/hicolor/48x48/apps/chestbound.png \
          share/icons/hicolor/256x256/apps/chestbound.png share/chestbound/data/heroes.json \

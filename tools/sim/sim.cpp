@@ -2,6 +2,8 @@
 // CSV or an SVG chart.
 #include "sim.h"
 
+#include "game/command_line.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -257,7 +259,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     out << usage();
     return 0;
   }
-  const std::filesystem::path assets = o->assets.empty() ? std::filesystem::path(CHESTBOUND_SOURCE_DATA_DIR) : o->assets;
+  const std::filesystem::path assets = o->assets.empty() ? game::resolve_assets_dir({}) : o->assets;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(assets / "heroes.json", ec)) {
     err << "chestbound-sim: no game data in " << assets.string() << " (heroes.json missing)\n";
