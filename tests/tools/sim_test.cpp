@@ -34,11 +34,14 @@ TEST(SimPlayer, PlaysTheRealGameAndRepeatsWithTheSameSeed) {
   ASSERT_EQ(a.days.size(), 4u);
   EXPECT_GT(a.days.back().booty, 0);  // matches were played
   EXPECT_GE(a.days.back().heroes, 1);
+  EXPECT_GT(a.days.back().coins, 0);  // chests were opened and tapped through
   for (std::size_t d = 0; d < a.days.size(); ++d) {
     EXPECT_EQ(a.days[d].booty, b.days[d].booty);
     EXPECT_EQ(a.days[d].coins, b.days[d].coins);
     EXPECT_EQ(a.days[d].heroes, b.days[d].heroes);
-    if (d > 0) EXPECT_GE(a.days[d].heroes, a.days[d - 1].heroes);  // heroes are never lost
+    if (d > 0) {
+      EXPECT_GE(a.days[d].heroes, a.days[d - 1].heroes);  // heroes are never lost
+    }
   }
   // Playing nothing earns no booty.
   p.plays_per_day = 0;
@@ -65,7 +68,7 @@ TEST(SimCommand, ReportsAsTableCsvAndChartAndRefusesWrongFlags) {
   for (auto at = svg.find("<polyline"); at != std::string::npos; at = svg.find("<polyline", at + 1)) ++lines;
   EXPECT_EQ(lines, 3u);
 
-  for (const std::vector<std::string> bad : {std::vector<std::string>{"--players", "0"}, {"--days"}, {"--fly"},
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"--players", "0"}, {"--days"}, {"--fly"},
                                              {"--svg-measure", "gold"}}) {
     std::ostringstream o, e;
     EXPECT_EQ(sim::run(bad, o, e), 2) << bad[0];

@@ -34,7 +34,7 @@ class Player {
 
   void day(const Policy& p) {
     game_.resume();
-    if (p.shop_gift) press("Shop_panel.Add_Free");
+    if (p.shop_gift) take_reward("Shop_panel.Add_Free");
     for (int i = 0; i < p.plays_per_day; ++i) play(p.matches_per_play);
     if (p.open_chests) {
       for (int guard = 0; guard < 500 && rec().chest_1_count > 0; ++guard) take_reward("Chest_panel.Open_chest_1");
@@ -109,12 +109,23 @@ class Player {
     wait(0.5);
   }
 
-  // Presses what grants a reward and taps the reward panel through to its end.
+  // Presses what grants a reward and taps the reward panel through to its end. A press the game
+  // refuses (locked, claimed, too dear) opens nothing and costs only the press.
   void take_reward(const std::string& op, const std::vector<int>& args = {}) {
     if (!press(op, args)) return;
+    if (game_.context().save.Takes_reward() && !visible("Panel_Manager.addreward_panel")) return;
     wait(1.2);
-    for (int guard = 0; guard < 8 && visible("Panel_Manager.addreward_panel"); ++guard) {
-      game_.back_key();
+    finish_reward();
+  }
+
+  // Back through the reward panel to its end; a power choice is answered with the active hero.
+  void finish_reward() {
+    for (int guard = 0; guard < 12 && visible("Panel_Manager.addreward_panel"); ++guard) {
+      const core::Hero* active = rec().active_hero();
+      if (visible("Add_reward.reward_10") && active)
+        press("Add_reward.Chose_hero_add_power", {active->id});
+      else
+        game_.back_key();
       wait(0.7);
     }
     wait(1.1);  // the hub's one-second guard
@@ -123,19 +134,16 @@ class Player {
   void claim_all() {
     for (int node = 0; node < 128; ++node)
       if (!rec().reward_add[static_cast<std::size_t>(node)]) take_reward("Reward.Add_reward", {node});
-    for (int node = 0; node <= 70; ++node)
-      if (!rec().pass_free_reward_add[static_cast<std::size_t>(node)]) take_reward("Pass_reward.Add_free", {node});
+    const ui::Element* pass = game_.registry().find_element("Pass_panel.reward_mass");
+    const int nodes = pass ? pass->get_int("count") : 0;
+    for (int node = 0; node < nodes; ++node) take_reward("Pass_reward.Add_reward", {node});
   }
 
   void watch_gifts() {
     for (int gift = 0; gift < 3; ++gift) {
       if (!press("Ads_panel.Show_ads", {gift})) return;
       wait(12.5);  // a rewarded ad watched to its end
-      for (int guard = 0; guard < 8 && visible("Panel_Manager.addreward_panel"); ++guard) {
-        game_.back_key();
-        wait(0.7);
-      }
-      wait(1.1);
+      finish_reward();
     }
   }
 
