@@ -9,7 +9,8 @@ import Chestbound
 //            by itself and that must show their first frame at once (the reward sequence);
 //   "open"   the first time the navigation shows it (play scripts wait for it, see ScriptHost).
 // Once built, a panel stays. To add a panel, add one line below: its file (relative to qml/) and
-// its field of Panel_Manager ("Panel_Manager.<field>" is the element that shows it). Lower panels
+// its field of Panel_Manager ("Panel_Manager.<field>" is the element that shows it), or for a page
+// that shows itself, the element that does (`element`). Lower panels
 // first: an overlay lies over the panels above it in the list.
 Item {
     id: scene
@@ -30,6 +31,7 @@ Item {
         { file: "panels/RatingPanel.qml", field: "rating_panel", when: "open" },
         { file: "panels/SendPanel.qml", field: "send_panel", when: "open" },
         { file: "panels/AdsPanel.qml", field: "ads_panel", when: "open" },
+        { file: "panels/OddsPanel.qml", element: "Odds_panel.odds_panel", when: "open" },
         { file: "panels/MenuPanel.qml", field: "menu_panel", when: "open" },
         { file: "panels/LanguagePanel.qml", field: "language_panel", when: "open" }
     ]
@@ -51,7 +53,7 @@ Item {
         Loader {
             id: slot
             readonly property var entry: modelData
-            readonly property bool shown: Bridge.el("Panel_Manager." + entry.field).p.visible === true
+            readonly property bool shown: Bridge.el(entry.element || ("Panel_Manager." + entry.field)).p.visible === true
             readonly property bool due: entry.when === "idle" && scene.idleDue
             // Latched: once asked for, the panel is built and kept.
             property bool wanted: entry.when === "start"

@@ -209,10 +209,22 @@ Item {
                 }
             }
         }
-        MouseArea {
+        Tappable {
             id: mouse
             anchors.fill: parent
-            onClicked: Bridge.press(chest.op, [])
+            ringRadius: Theme.radius
+            onActivated: Bridge.press(chest.op, [])
+        }
+        // The odds of this chest, as they stand for the player now.
+        GameButton {
+            x: -8; y: -8
+            width: 40; height: 40
+            radius: 20
+            label: "i"
+            labelSize: 22
+            light: Theme.blue; deep: Theme.blueDeep
+            op: "Odds_panel.Open"
+            args: [chest.kind]
         }
     }
 

@@ -33,6 +33,7 @@
 #include "rewards/add_reward.h"
 #include "rewards/back_anima.h"
 #include "rewards/chest_panel.h"
+#include "rewards/odds_panel.h"
 #include "rewards/hero_cards.h"
 #include "progression/pass_panel.h"
 #include "progression/rewards_panel.h"
@@ -88,7 +89,8 @@ struct Game::MainScreen {
         statistics_panel(c),
         rewards_panel(c, tracks.road),
         shop_panel(c),
-        pass_panel(c, tracks.pass) {
+        pass_panel(c, tracks.pass),
+        odds_panel(c) {
     rules_scroll.bind(c.ui, "Scroll_open_rules");
   }
   // The language first: components below may read texts when they are created.
@@ -140,6 +142,7 @@ struct Game::MainScreen {
   progression::Rewards_panel rewards_panel;
   progression::Shop_panel shop_panel;
   progression::Pass_panel pass_panel;
+  rewards::Odds_panel odds_panel;
 };
 
 Game::Game(platform::Platform& pf, std::filesystem::path assets) : pf_(pf), assets_(std::move(assets)) {
@@ -183,6 +186,7 @@ void Game::start_main_screen() {
   // Back on the reward panel credits every item already paid for and shows the summary; back on the
   // summary closes it.
   main_->panel_manager.finish_reward = [this] { main_->add_reward.Back(); };
+  main_->panel_manager.close_overlay = [this] { return main_->odds_panel.Back(); };
   start_ = std::make_unique<core::StartGame>(*ctx_);
   main_started_ = true;
   start_->Start_Game();

@@ -6,11 +6,24 @@
 namespace rewards {
 
 namespace {
-constexpr int kCatalogueHeroes = 47;  // hero draws are over ids 0 to 46, whatever the catalogue holds
 constexpr int kAttempts = 999;
-constexpr int kBonusRolls = 3;
-constexpr int kMainCristalChance = 34;  // a main draw of 0 to 34 out of 0 to 100 is cristals
 }  // namespace
+
+Chest_amounts amounts_of(int kind) {
+  const int k = kind == 0 ? 0 : kind == 1 ? 1 : 2;
+  switch (k) {
+    case 0: return {0, 15, 50, 2, 4, 9, 3, 5, 2, 500};
+    case 1: return {1, 45, 150, 3, 11, 15, 3, 10, 4, 1000};
+    default: return {2, 150, 500, 5, 16, 25, 3, 15, 6, 2000};
+  }
+}
+
+bool look_refused(int hero_id, int look, const std::vector<int>& open) {
+  // Two looks are kept out of chests (they come from the pass).
+  return std::any_of(open.begin(), open.end(), [&](int o) {
+    return o == look || (hero_id == 16 && look == 3) || (hero_id == 43 && look == 1);
+  });
+}
 
 Item_look look_of(Item item) {
   switch (item) {
@@ -101,26 +114,11 @@ class Roll {
   }
 
   Chest_contents run() {
-    switch (c_.kind) {
-      case 0:
-        c_.coins = rnd_.range(15, 51);
-        c_.main_items = 2;
-        c_.power_min = 4;
-        c_.power_max = 10;
-        break;
-      case 1:
-        c_.coins = rnd_.range(45, 151);
-        c_.main_items = 3;
-        c_.power_min = 11;
-        c_.power_max = 16;
-        break;
-      default:
-        c_.coins = rnd_.range(150, 501);
-        c_.main_items = 5;
-        c_.power_min = 16;
-        c_.power_max = 26;
-        break;
-    }
+    const Chest_amounts a = amounts_of(c_.kind);
+    c_.coins = rnd_.range(a.coins_min, a.coins_max + 1);
+    c_.main_items = a.main_items;
+    c_.power_min = a.power_min;
+    c_.power_max = a.power_max + 1;
     c_.items.assign(1, Item::Open);
     for (int i = 0; i < c_.main_items; ++i) main_item();
     // A bonus roll may end the rolls early (nothing, or a hero draw).
@@ -132,7 +130,10 @@ class Roll {
   }
 
  private:
-  int draw_cristals() { return rnd_.range(3, 5 * c_.kind + 6); }
+  int draw_cristals() {
+    const Chest_amounts a = amounts_of(c_.kind);
+    return rnd_.range(a.cristals_min, a.cristals_max + 1);
+  }
 
   void main_item() {
     const int r = rnd_.range(0, 101);
@@ -194,11 +195,11 @@ class Roll {
       if (slot == 8) {
         ++c_.bonus_steps;
         c_.items.push_back(Item::Tickets);
-        c_.tickets = 2 * c_.kind + 2;
+        c_.tickets = amounts_of(c_.kind).tickets;
         return;
       }
       if (slot == 9) {
-        c_.token_doubler = c_.kind == 0 ? 500 : c_.kind == 1 ? 1000 : 2000;
+        c_.token_doubler = amounts_of(c_.kind).token_doubler;
         ++c_.bonus_steps;
         c_.items.push_back(Item::Token_doubler);
         return;
@@ -213,6 +214,7 @@ class Roll {
         return;
       }
       w_.after_cristals_or_power();
+      ++c_.bonus_power_rolls;
       power_item(true);
       return;
     }
@@ -246,11 +248,7 @@ class Roll {
       if (static_cast<int>(hero->skin_open.size()) >= hero->skin_max) continue;
       for (int t = 0; t < kAttempts; ++t) {
         const int s = rnd_.range(1, hero->skin_max);
-        // Two looks are kept out of chests (they come from the pass).
-        const bool refused = std::any_of(hero->skin_open.begin(), hero->skin_open.end(), [&](int open) {
-          return open == s || (p == 16 && s == 3) || (p == 43 && s == 1);
-        });
-        if (refused) continue;
+        if (look_refused(p, s, hero->skin_open)) continue;
         c_.skin_before = hero->skin_active;
         c_.skin = s;
         c_.hero_id = p;

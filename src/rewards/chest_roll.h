@@ -107,6 +107,7 @@ struct Chest_contents {
   int skin = 0;           // the look drawn
   int skin_owner = 0;     // the place in the owned list of the hero whose look was drawn
   int skin_before = 0;    // the look that hero wore before
+  int bonus_power_rolls = 0;  // bonus rolls that gave power, merged into an entry or not
   int main_steps = 1;     // 1 plus the main item steps
   int bonus_steps = 0;
   std::array<int, Chest_weights::kSlots> totals{};  // running totals of the last bonus draw
@@ -120,5 +121,25 @@ Chest_contents roll_chest(int kind, Chest_weights weights, const std::vector<cor
 
 // Heroes that never come out of a chest as new heroes (they reach the player in other ways).
 bool never_from_chest(int hero_id);
+
+// Whether a chest may not give `look` of hero `hero_id` to a player who has the looks `open`.
+bool look_refused(int hero_id, int look, const std::vector<int>& open);
+
+// What a chest of a kind holds, by kind (any kind but 0 and 1 is kind 2). Draws are from min to
+// max, both ends included.
+struct Chest_amounts {
+  int kind;
+  int coins_min, coins_max;
+  int main_items;
+  int power_min, power_max;
+  int cristals_min, cristals_max;
+  int tickets;
+  int token_doubler;
+};
+Chest_amounts amounts_of(int kind);
+
+inline constexpr int kCatalogueHeroes = 47;  // hero draws are over ids 0 to 46, whatever the catalogue holds
+inline constexpr int kBonusRolls = 3;
+inline constexpr int kMainCristalChance = 34;  // a main draw of 0 to 34 out of 0 to 100 is cristals
 
 }  // namespace rewards

@@ -189,6 +189,7 @@ void Panel_Manager::Back_key() {
 
 void Panel_Manager::back_pressed() {
   back_pending_ = false;
+  if (close_overlay && close_overlay()) return;
   if (open_panel == panel::addreward && finish_reward) {
     finish_reward();
     ctx_.ev.sound_event.publish(platform::clip::Back);

@@ -100,6 +100,8 @@ class Panel_Manager {
   // whatever is still unshown and closes itself through the hub, which brings us back here through
   // back_event); leaving the panel directly would drop items the player has already paid for.
   std::function<void()> finish_reward;
+  // A page laid over the panels without being one (the odds page): it closes on back, first.
+  std::function<bool()> close_overlay;
 
   // Every element and operation, under "Panel_Manager.<name>".
   void bind(ui::Registry& ui);
