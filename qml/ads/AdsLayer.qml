@@ -5,6 +5,7 @@ import Chestbound
 // waiting indicator while a rewarded ad loads, and the simulated network's ad screens.
 Item {
     id: layer
+    objectName: "ads_layer"  // its buttons take the keyboard while the cover keeps it from the rest
     anchors.fill: parent
 
     // The banner: a strip along the bottom.

@@ -176,7 +176,13 @@ void ADS_Game::Ignore() {
 void ADS_Game::Check_ads(bool reward) {
   // A flow already running keeps the action it was started for: a second request must not turn
   // the pending match into a reward or the other way round.
-  if (active) return;
+  if (active) {
+    if (reward != reward_ads) {
+      deferred = true;
+      deferred_reward = reward;
+    }
+    return;
+  }
   reward_ads = reward;
   Check_connect_video_skip();
 }
@@ -202,6 +208,13 @@ void ADS_Game::Check_ads_game() {
 
 void ADS_Game::Close_ads() {
   if (reward_ads)
+    ctx_.ev.close_ads_open_reward_event.publish();
+  else
+    ctx_.ev.close_ads_open_play_event.publish();
+  if (!deferred) return;
+  // The other request goes on now, without an ad of its own: one was just shown or skipped.
+  deferred = false;
+  if (deferred_reward)
     ctx_.ev.close_ads_open_reward_event.publish();
   else
     ctx_.ev.close_ads_open_play_event.publish();

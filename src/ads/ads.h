@@ -73,6 +73,10 @@ class ADS_Game final : public ADS {
   ~ADS_Game() override;
 
   bool reward_ads = false;
+  // A request of the other kind that came while a flow ran: it is answered when that flow ends,
+  // since the hub has already taken it and waits for the answer.
+  bool deferred = false;
+  bool deferred_reward = false;
 
   void Ok() override;
   void Skip() override;

@@ -146,6 +146,25 @@ TEST(AdsGame, MissingInterstitialLetsTheActionGoOnAndLoadsAgain) {
   }
 }
 
+// A reward asked for while a match's interstitial flow runs (the hub has taken it) is answered when
+// that flow ends: the reward panel opens, so the hub's gate opens again afterwards.
+TEST(AdsGame, ARewardAskedForDuringAMatchInterstitialStillOpens) {
+  AdsGame g;
+  g.advance(1.0);
+  g.game_ad()->fill();
+  g.advance(49.0);
+  g.play();
+  auto* shown = g.game_ad();
+  ASSERT_EQ(shown->shows, 1);
+  g.ev().addReward_event.publish({"chest", 1, 0});  // e.g. a key press under the cover
+  EXPECT_FALSE(g.save().Takes_reward());              // taken, and waiting for the ad
+  g.advance(3.0);
+  shown->close();
+  g.advance(1.1);
+  EXPECT_EQ(g.count("open_play_panel"), 1);
+  EXPECT_EQ(g.count("open_panel_addreward"), 1);
+}
+
 // A level-up with no interstitial is applied 1.05 s later; with one, 1.05 s after it closes; a
 // request while the flow runs is dropped.
 TEST(AdsGame, LevelUpWaitsForItsInterstitialOrGoesOn) {
