@@ -5,7 +5,6 @@ import Chestbound
 // waiting indicator while a rewarded ad loads, and the simulated network's ad screens.
 Item {
     id: layer
-    objectName: "ads_layer"  // its buttons take the keyboard while the cover keeps it from the rest
     anchors.fill: parent
 
     // The banner: a strip along the bottom.
@@ -100,6 +99,7 @@ Item {
             }
         }
         RoundButton {
+            onAdLayer: true
             objectName: "ads_waiting_close"
             x: parent.width / 2 + 190 - width / 2 - 10; y: parent.height / 2 - 150 - height / 2 + 10
             icon: "ui/Icon_close"

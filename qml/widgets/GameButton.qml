@@ -15,6 +15,7 @@ Item {
     property int labelSize: 24
     property int radius: height / 2.6
     property bool down: mouse.pressed && mouse.containsMouse
+    property bool onAdLayer: false  // an ad's own button: keys reach it under the ad cover
     signal clicked()
     implicitWidth: 200
     implicitHeight: 64
@@ -78,6 +79,7 @@ Item {
         id: mouse
         anchors.fill: parent
         ringRadius: button.radius
+        onAdLayer: button.onAdLayer
         onActivated: {
             if (button.op !== "")
                 Bridge.press(button.op, button.args)

@@ -11,11 +11,7 @@ MouseArea {
     onClicked: area.activated()
     // While an ad flow covers the screen, a key reaches only the ad's own buttons, as a tap does.
     readonly property bool covered: Bridge.el("ADS_Load_panel.ads_show").p.visible === true
-    property bool onAdLayer: false
-    Component.onCompleted: {
-        for (var p = parent; p; p = p.parent)
-            if (p.objectName === "ads_layer") { onAdLayer = true; break }
-    }
+    property bool onAdLayer: false  // an ad's own button
     Keys.onPressed: (event) => {
         if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
             if (!event.isAutoRepeat && !(covered && !onAdLayer)) area.activated()
