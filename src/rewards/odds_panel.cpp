@@ -12,11 +12,14 @@ namespace rewards {
 
 Odds_panel::Odds_panel(core::Context& ctx) : ctx_(ctx) {
   // The page follows a language change while it is open.
-  ctx.pf.localization.language_changed.subscribe([this] {
+  language_token_ = ctx.pf.localization.language_changed.subscribe([this] {
     if (odds_panel.visible()) Show();
   });
   bind(ctx.ui);
 }
+
+// The localization outlives the main screen: a language change after this page went must not reach it.
+Odds_panel::~Odds_panel() { ctx_.pf.localization.language_changed.unsubscribe(language_token_); }
 
 std::string Odds_panel::percent(double p) {
   if (p <= 0) return "0 %";

@@ -15,6 +15,7 @@ class Odds_panel {
   static constexpr int kRows = 13;  // coins, power, cristals, bonus power, tickets, doubler, 7 rarities
 
   explicit Odds_panel(core::Context& ctx);
+  ~Odds_panel();
   Odds_panel(const Odds_panel&) = delete;
   Odds_panel& operator=(const Odds_panel&) = delete;
 
@@ -41,6 +42,7 @@ class Odds_panel {
   std::string tr(const char* key);
 
   core::Context& ctx_;
+  platform::Event<>::Token language_token_{};
 };
 
 }  // namespace rewards
