@@ -241,7 +241,9 @@ void Add_reward::Add_multiplier() {
   Name_step(ctx_.pf.localization.text("AddReward.Name_multiplier"));
   count_multi_t.set_text("X" + std::to_string(multi_add));
   auto& rec = ctx_.save.save;
-  rec.multiplier_max_count = multi_add;
+  // Road nodes can be claimed in any order once reached: an earlier, smaller cap must not lower
+  // one already won.
+  rec.multiplier_max_count = std::max(rec.multiplier_max_count, multi_add);
   rec.game_play_count = rec.multiplier_max_count;
   ctx_.ev.add_multi_reward_event.publish();
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "progression_world.h"
+#include "rewards/add_reward.h"
 
 namespace {
 
@@ -136,6 +137,23 @@ TEST(BootyRoad, ANodeLeftUnclaimedLocksAgainWhenTheBootyFalls) {
   w.node(1).Add_reward();
   EXPECT_THAT(w.granted, IsEmpty());
   EXPECT_THAT(w.notices, ElementsAre(w.text("Info.NoBooty")));
+}
+
+// Every node reached stays claimable, so a player may take a later, larger cap first.
+TEST(BootyRoad, ClaimingCapsOutOfOrderKeepsTheLargest) {
+  progression_test::World w;
+  progression::Rewards_panel road{w.ctx, {{"multiplier", 10, 20}, {"multiplier", 15, 50}}};
+  rewards::Add_reward reward{w.ctx};
+  w.rec().multiplier_max_count = 5;
+  w.rec().booty_count = 60;
+  w.ev.open_rewards_panel_event.publish();
+  road.list_reward[1]->Add_reward();
+  w.finish_reward();
+  EXPECT_EQ(w.rec().multiplier_max_count, 15);
+  road.list_reward[0]->Add_reward();
+  w.finish_reward();
+  EXPECT_TRUE(w.rec().reward_add[0]);
+  EXPECT_EQ(w.rec().multiplier_max_count, 15);
 }
 
 TEST(BootyRoad, SummaryShowsTheFirstClaimableAndTheNextReward) {

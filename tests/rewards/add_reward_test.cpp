@@ -357,13 +357,20 @@ TEST(RewardRequest, EachStepNamesItsItem) {
   EXPECT_EQ(w.ar.step_name_t.text(), "Сила для " + w.pf.localization.text("Hero.Name_14"));
 }
 
-TEST(RewardRequest, MultiplierSetsRatherThanAdds) {
-  RewardWorld w;
-  w.rec().multiplier_max_count = 20;
-  w.rec().game_play_count = 12;
-  w.ar.Add_Reward("multiplier", 5, 0);
-  EXPECT_EQ(w.rec().multiplier_max_count, 5);
-  EXPECT_EQ(w.rec().game_play_count, 5);
+// The cap is the larger of the one held and the one granted, never their sum; the stepper moves
+// to the cap.
+TEST(RewardRequest, MultiplierRaisesTheCapAndNeverLowersIt) {
+  const struct {
+    int held, granted, cap;
+  } cases[] = {{5, 10, 10}, {20, 5, 20}, {15, 15, 15}};
+  for (const auto& c : cases) {
+    RewardWorld w;
+    w.rec().multiplier_max_count = c.held;
+    w.rec().game_play_count = 3;
+    w.ar.Add_Reward("multiplier", c.granted, 0);
+    EXPECT_EQ(w.rec().multiplier_max_count, c.cap) << c.held << " then " << c.granted;
+    EXPECT_EQ(w.rec().game_play_count, c.cap) << c.held << " then " << c.granted;
+  }
 }
 
 TEST(RewardRequest, HeroJoinsTheListAsTheCatalogueRecord) {
