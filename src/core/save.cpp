@@ -102,9 +102,18 @@ void Save::Load_game() {
 
 void Save::Save_game() {
   Check_written();
+  if (replaced_) return;
   save_json = to_text(save);
   pf_.store.set_later(kKey, save_json);
   // A store that writes at once has its outcome ready now.
+  Check_written();
+}
+
+void Save::Replace_stored(std::string text) {
+  Check_written();
+  replaced_ = true;
+  save_json = std::move(text);
+  pf_.store.set_later(kKey, save_json);
   Check_written();
 }
 

@@ -32,6 +32,11 @@ class Save {
 
   void Load_game();
   void Save_game();
+  // Hands `text` to the store as the record in place of the one in memory, and writes nothing
+  // more this run: the components still hold the old record's state, so the game closes and
+  // starts from the new text.
+  void Replace_stored(std::string text);
+  bool replaced() const { return replaced_; }
 
   // Hears how the writes handed to the store went; on the game's thread, whenever the store says
   // an outcome is ready (Save_game also asks).
@@ -53,6 +58,7 @@ class Save {
   platform::Platform& pf_;
   platform::StoreError save_error_ = platform::StoreError::none;
   bool told_failure_ = false;
+  bool replaced_ = false;
   // A notice for the player about the stored record, shown once the main screen is up.
   std::string notice_;
 };

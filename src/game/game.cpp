@@ -29,6 +29,7 @@
 #include "shell/music_manager.h"
 #include "shell/name_panel.h"
 #include "shell/panel_manager.h"
+#include "shell/saves_panel.h"
 #include "shell/widgets.h"
 #include "rewards/add_reward.h"
 #include "rewards/back_anima.h"
@@ -45,7 +46,8 @@ namespace game {
 // Components of the main screen, in the order they are created (and so subscribe). Members are
 // destroyed in reverse order.
 struct Game::MainScreen {
-  MainScreen(core::Context& c, const progression::Tracks& tracks, platform::AdNetwork& net)
+  MainScreen(core::Context& c, const progression::Tracks& tracks, platform::AdNetwork& net,
+             platform::BackupShelf& shelf)
       : settings_panel(c),
         screen_mobile(c),
         other_setting(c),
@@ -90,7 +92,8 @@ struct Game::MainScreen {
         rewards_panel(c, tracks.road),
         shop_panel(c),
         pass_panel(c, tracks.pass),
-        odds_panel(c) {
+        odds_panel(c),
+        saves_panel(c, shelf) {
     rules_scroll.bind(c.ui, "Scroll_open_rules");
   }
   // The language first: components below may read texts when they are created.
@@ -143,6 +146,8 @@ struct Game::MainScreen {
   progression::Shop_panel shop_panel;
   progression::Pass_panel pass_panel;
   rewards::Odds_panel odds_panel;
+  // Last: its daily copy is made after every other part has had its say in a save.
+  shell::Saves_panel saves_panel;
 };
 
 Game::Game(platform::Platform& pf, std::filesystem::path assets) : pf_(pf), assets_(std::move(assets)) {
@@ -174,7 +179,12 @@ void Game::start_main_screen() {
     house_ads_->bind(registry_);
     net = house_ads_.get();
   }
-  main_ = std::make_unique<MainScreen>(*ctx_, *tracks_, *net);
+  platform::BackupShelf* shelf = pf_.shelf;
+  if (!shelf) {
+    memory_shelf_ = std::make_unique<platform::MemoryBackupShelf>();
+    shelf = memory_shelf_.get();
+  }
+  main_ = std::make_unique<MainScreen>(*ctx_, *tracks_, *net, *shelf);
   main_->play_panel.Load_names_file(assets_ / "names.txt");
   // The leaderboard shows the same generated players as the match results.
   main_->rating_panel.name_list = main_->play_panel.name_list;
@@ -183,6 +193,7 @@ void Game::start_main_screen() {
     quit();
     pf_.device.quit_app();
   };
+  main_->saves_panel.quit = main_->panel_manager.quit;
   // Back on the reward panel credits every item already paid for and shows the summary; back on the
   // summary closes it.
   main_->panel_manager.finish_reward = [this] { main_->add_reward.Back(); };

@@ -90,6 +90,8 @@ class Game {
   std::unique_ptr<services::LoadData> load_;
   // The desktop's own ad network, when the platform brings none; outlives the ads it made.
   std::unique_ptr<ads::House_ads> house_ads_;
+  // Copies of the record, when the platform brings no shelf of files.
+  std::unique_ptr<platform::BackupShelf> memory_shelf_;
   // Main-screen components, in creation order. Each later subsystem adds its own here.
   struct MainScreen;
   std::unique_ptr<MainScreen> main_;

@@ -2,6 +2,7 @@
 #include "platform/ad_network.h"
 #include "platform/app_settings.h"
 #include "platform/audio.h"
+#include "platform/backup_shelf.h"
 #include "platform/clock.h"
 #include "platform/debug_log.h"
 #include "platform/localization.h"
@@ -33,6 +34,8 @@ struct Platform {
   AdNetwork* ads = nullptr;
   // Probe, reminders, review, mail, analytics; null: the local stand-ins of the composition root.
   ServicePorts* services = nullptr;
+  // Where exports and backups of the record go; none given: kept in memory for the run.
+  BackupShelf* shelf = nullptr;
 };
 
 }  // namespace platform

@@ -1,0 +1,182 @@
+#include "platform/backup_shelf.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
+
+namespace platform {
+namespace fs = std::filesystem;
+
+bool plain_name(std::string_view name) {
+  if (name.empty() || name == "." || name == ".." || name.size() > 200) return false;
+  return std::none_of(name.begin(), name.end(), [](char c) { return c == '/' || c == '\\' || c == '\0'; });
+}
+
+DirBackupShelf::DirBackupShelf(fs::path backups, fs::path exports)
+    : backups_(std::move(backups)), exports_(std::move(exports)) {}
+
+DirBackupShelf::~DirBackupShelf() {
+  {
+    std::lock_guard l(m_);
+    stop_ = true;
+  }
+  cv_.notify_all();
+  if (worker_.joinable()) worker_.join();
+}
+
+std::vector<std::string> DirBackupShelf::list(Shelf s) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir(s), ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code fe;
+    if (it->is_regular_file(fe) && !it->is_symlink(fe)) names.push_back(it->path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Opened without blocking and read only when a regular file of a sane size: a FIFO, a device or
+// a huge file under a copy's name can never stall or swamp the game.
+std::optional<std::string> DirBackupShelf::read(Shelf s, std::string_view name) {
+  if (!plain_name(name)) return std::nullopt;
+  const fs::path path = dir(s) / std::string(name);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) > kMaxFile) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string text;
+  char buf[1 << 14];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return std::nullopt;
+    }
+    text.append(buf, static_cast<std::size_t>(n));
+    if (text.size() > kMaxFile) {
+      ::close(fd);
+      return std::nullopt;
+    }
+  }
+  ::close(fd);
+  return text;
+}
+
+bool DirBackupShelf::write(Shelf s, std::string_view name, std::string_view text) {
+  if (!plain_name(name)) return false;
+  std::error_code ec;
+  fs::create_directories(dir(s), ec);
+  const fs::path path = dir(s) / std::string(name);
+  const fs::path temp = dir(s) / (std::string(name) + ".part");
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const char* p = text.data();
+  std::size_t left = text.size();
+  bool ok = true;
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  if (ok && ::fsync(fd) != 0) ok = false;
+  if (::close(fd) != 0) ok = false;
+  // A link makes the name only when nothing stands there: a copy is never replaced or cut short.
+  if (ok && ::link(temp.c_str(), path.c_str()) != 0) ok = false;
+  ::unlink(temp.c_str());
+  if (!ok) return false;
+  const int dfd = ::open(dir(s).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return true;
+}
+
+bool DirBackupShelf::remove(Shelf s, std::string_view name) {
+  if (!plain_name(name)) return false;
+  return ::unlink((dir(s) / std::string(name)).c_str()) == 0;
+}
+
+std::string DirBackupShelf::where(Shelf s, std::string_view name) const {
+  return (dir(s) / std::string(name)).string();
+}
+
+void DirBackupShelf::run(std::function<void()> work, std::function<void()> done) {
+  if (!post) {
+    work();
+    done();
+    return;
+  }
+  std::lock_guard l(m_);
+  jobs_.emplace_back(std::move(work), std::move(done));
+  if (!worker_.joinable()) worker_ = std::thread([this] { loop(); });
+  cv_.notify_all();
+}
+
+void DirBackupShelf::finish() {
+  std::unique_lock l(m_);
+  cv_.wait(l, [this] { return jobs_.empty() && !busy_; });
+}
+
+void DirBackupShelf::loop() {
+  std::unique_lock l(m_);
+  for (;;) {
+    cv_.wait(l, [this] { return stop_ || !jobs_.empty(); });
+    if (jobs_.empty()) return;
+    auto job = std::move(jobs_.front());
+    jobs_.pop_front();
+    busy_ = true;
+    l.unlock();
+    job.first();
+    post(std::move(job.second));
+    l.lock();
+    busy_ = false;
+    cv_.notify_all();
+  }
+}
+
+std::vector<std::string> MemoryBackupShelf::list(Shelf s) {
+  std::vector<std::string> names;
+  for (const auto& [k, v] : files(s)) names.push_back(k);
+  return names;
+}
+
+std::optional<std::string> MemoryBackupShelf::read(Shelf s, std::string_view name) {
+  auto& f = files(s);
+  auto it = f.find(name);
+  if (it == f.end() || it->second.size() > kMaxFile) return std::nullopt;
+  return it->second;
+}
+
+bool MemoryBackupShelf::write(Shelf s, std::string_view name, std::string_view text) {
+  if (fail_writes || !plain_name(name)) return false;
+  return files(s).emplace(std::string(name), std::string(text)).second;
+}
+
+bool MemoryBackupShelf::remove(Shelf s, std::string_view name) {
+  auto& f = files(s);
+  auto it = f.find(name);
+  if (it == f.end()) return false;
+  f.erase(it);
+  return true;
+}
+
+std::string MemoryBackupShelf::where(Shelf s, std::string_view name) const {
+  return std::string(s == Shelf::backups ? "backups/" : "exports/") + std::string(name);
+}
+
+}  // namespace platform
