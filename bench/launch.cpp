@@ -260,4 +260,34 @@ bool make_returning_player(Setup& s) {
 
 std::vector<std::string> game_argv(const Setup& s) { return {s.game, "--data-dir", s.data_dir}; }
 
+Pair::Pair(const Setup& s, const Env& env) : game(game_argv(s), env), bare({s.bare}, env) {
+  ready = game.wait_for("main-ready", 30) && bare.wait_for("main-ready", 30);
+  if (!ready) std::printf("  a run did not reach its main panel\n");
+}
+
+int run(int argc, char** argv, Setup s, const char* what,
+        const std::function<bool(const Setup&, const std::string& platform, const Env&)>& body) {
+  if (s.game.empty()) s.game = CHESTBOUND_APP_BIN;
+  if (s.bare.empty()) s.bare = STARTUP_BARE_BIN;
+  if (!parse(argc, argv, s)) return 2;
+  if (!make_returning_player(s)) {
+    std::fprintf(stderr, "could not make a returning player's record with %s\n", s.game.c_str());
+    return 1;
+  }
+  int status = 0;
+  for (const std::string& platform : s.platforms) {
+    std::optional<VirtualScreen> screen;
+    if (platform == "x") {
+      screen.emplace();
+      if (screen->display().empty()) {
+        std::printf("%s under X: skipped, Xvfb could not start\n", what);
+        continue;
+      }
+    }
+    const Env env = run_env(platform == "x" ? "xcb" : "offscreen", screen ? screen->display() : "");
+    if (!body(s, platform, env)) status = 1;
+  }
+  return status;
+}
+
 }  // namespace bench

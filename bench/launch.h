@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -82,5 +83,21 @@ bool parse(int argc, char** argv, Setup& s);
 bool make_returning_player(Setup& s);
 // The command line of a measured game run.
 std::vector<std::string> game_argv(const Setup& s);
+
+// The game and the bare window started side by side; `ready` once both said "main-ready".
+struct Pair {
+  Pair(const Setup& s, const Env& env);
+  Child game;
+  Child bare;
+  bool ready = false;
+};
+
+// The frame of every app bench: reads the flags over `s` (the game and bare window built beside
+// the bench by default), makes the returning player's record, then calls `body` once for each
+// platform asked for, with the environment of a measured run there (a private X server for
+// "x"; skipped with a line when none starts). `what` names the figure in the lines printed.
+// The exit status for main: 2 for a wrong flag, 1 when the record or a body failed.
+int run(int argc, char** argv, Setup s, const char* what,
+        const std::function<bool(const Setup&, const std::string& platform, const Env&)>& body);
 
 }  // namespace bench

@@ -1,34 +1,14 @@
 // Time of one 30-match play in the core (every row filled), beside the same number of bare draws.
 #include <benchmark/benchmark.h>
 
+#include "counted_world.h"
 #include "matches/hero_game_result.h"
 #include "matches/play_panel.h"
-#include "support/world.h"
 
 namespace {
 
-// Counts the draws a play makes, so the bare-draw figure uses the same number.
-class CountingRandom final : public platform::Random {
- public:
-  explicit CountingRandom(std::uint64_t seed) : engine_(seed) {}
-  int range(int min, int max_exclusive) override {
-    ++draws;
-    return engine_.range(min, max_exclusive);
-  }
-  float range_real(float min, float max) override { return engine_.range_real(min, max); }
-  long long draws = 0;
-
- private:
-  platform::StdRandom engine_;
-};
-
 // A player in one mode pressing play for 30 matches, then leaving once the screen is done.
-struct Player {
-  testing_support::TestWorld w;
-  CountingRandom rnd{42};
-  platform::Platform pf{w.clock, w.scheduler, rnd, w.store, w.log, w.localization, w.audio,
-                        w.game_services, w.update, w.share, w.device};
-  core::Context ctx{pf, w.ev, w.save, w.heroes, w.time, w.ui};
+struct Player : bench::CountedWorld {
   matches::Hero_game_info info{ctx};
   matches::Play_panel panel{ctx, info};
 
@@ -72,14 +52,7 @@ BENCHMARK(BM_play_30_matches)->Arg(0)->Arg(1)->Arg(10)->Arg(11)->Unit(benchmark:
 
 void BM_bare_draws(benchmark::State& state) {
   const auto n = static_cast<long long>(draws_per_play(static_cast<int>(state.range(0))) + 0.5);
-  platform::StdRandom rnd(42);
-  for (auto _ : state) {
-    int sum = 0;
-    for (long long i = 0; i < n; ++i) sum += rnd.range(0, 1001);
-    benchmark::DoNotOptimize(sum);
-  }
-  state.counters["draws_per_play"] = static_cast<double>(n);
-  state.SetItemsProcessed(state.iterations());
+  bench::time_bare_draws(state, n, 1001, "draws_per_play");
 }
 BENCHMARK(BM_bare_draws)->Arg(0)->Arg(1)->Arg(10)->Arg(11)->Unit(benchmark::kMicrosecond);
 

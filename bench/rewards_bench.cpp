@@ -1,33 +1,13 @@
 // Time to roll one chest of each kind in the core, beside the same number of bare random draws.
 #include <benchmark/benchmark.h>
 
+#include "counted_world.h"
 #include "rewards/add_reward.h"
-#include "support/world.h"
 
 namespace {
 
-// Counts the draws the roll makes, so the bare-draw figure uses the same number.
-class CountingRandom final : public platform::Random {
- public:
-  explicit CountingRandom(std::uint64_t seed) : engine_(seed) {}
-  int range(int min, int max_exclusive) override {
-    ++draws;
-    return engine_.range(min, max_exclusive);
-  }
-  float range_real(float min, float max) override { return engine_.range_real(min, max); }
-  long long draws = 0;
-
- private:
-  platform::StdRandom engine_;
-};
-
 // A player with five heroes and the new-game weights, rolling chests over and over.
-struct Roller {
-  testing_support::TestWorld w;
-  CountingRandom rnd{42};
-  platform::Platform pf{w.clock, w.scheduler, rnd, w.store, w.log, w.localization, w.audio,
-                        w.game_services, w.update, w.share, w.device};
-  core::Context ctx{pf, w.ev, w.save, w.heroes, w.time, w.ui};
+struct Roller : bench::CountedWorld {
   rewards::Add_reward ar{ctx};
 
   Roller() {
@@ -61,16 +41,8 @@ void BM_roll_chest(benchmark::State& state) {
 BENCHMARK(BM_roll_chest)->Arg(0)->Arg(1)->Arg(2);
 
 void BM_bare_draws(benchmark::State& state) {
-  const int kind = static_cast<int>(state.range(0));
-  const auto n = static_cast<long long>(draws_per_chest(kind) + 0.5);
-  platform::StdRandom rnd(42);
-  for (auto _ : state) {
-    int sum = 0;
-    for (long long i = 0; i < n; ++i) sum += rnd.range(0, 100001);
-    benchmark::DoNotOptimize(sum);
-  }
-  state.counters["draws_per_chest"] = static_cast<double>(n);
-  state.SetItemsProcessed(state.iterations());
+  const auto n = static_cast<long long>(draws_per_chest(static_cast<int>(state.range(0))) + 0.5);
+  bench::time_bare_draws(state, n, 100001, "draws_per_chest");
 }
 BENCHMARK(BM_bare_draws)->Arg(0)->Arg(1)->Arg(2);
 

@@ -26,25 +26,8 @@ bool one_run(const std::vector<std::string>& argv, const bench::Env& env, Times&
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::Setup s;
-  s.game = CHESTBOUND_APP_BIN;
-  s.bare = STARTUP_BARE_BIN;
-  if (!bench::parse(argc, argv, s)) return 2;
-  if (!bench::make_returning_player(s)) {
-    std::fprintf(stderr, "could not make a returning player's record with %s\n", s.game.c_str());
-    return 1;
-  }
-  int status = 0;
-  for (const std::string& platform : s.platforms) {
-    std::optional<bench::VirtualScreen> screen;
-    if (platform == "x") {
-      screen.emplace();
-      if (screen->display().empty()) {
-        std::printf("startup under X: skipped, Xvfb could not start\n");
-        continue;
-      }
-    }
-    const bench::Env env = bench::run_env(platform == "x" ? "xcb" : "offscreen", screen ? screen->display() : "");
+  return bench::run(argc, argv, bench::Setup{}, "startup", [](const bench::Setup& s, const std::string& platform,
+                                                               const bench::Env& env) {
     std::printf("startup (%s), %d interleaved runs, %s\n", platform.c_str(), s.runs, bench::machine_load().c_str());
     Times game, bare;
     for (int i = 0; i < s.runs; ++i) {
@@ -55,11 +38,9 @@ int main(int argc, char** argv) {
       if (!game_first) ok = ok && one_run(bench::game_argv(s), env, game);
       if (!ok) {
         std::printf("  a run did not reach its main panel\n");
-        status = 1;
-        break;
+        return false;
       }
     }
-    if (game.frame.empty() || bare.frame.empty()) continue;
     const double gf = bench::median(game.frame), bf = bench::median(bare.frame);
     const double gr = bench::median(game.ready), br = bench::median(bare.ready);
     std::printf("  launch -> first frame  game %7.1f ms  bare %7.1f ms  ratio %5.2fx  (goal <= 1.30x)\n", gf, bf,
@@ -67,6 +48,6 @@ int main(int argc, char** argv) {
     std::printf("  launch -> main ready   game %7.1f ms  bare %7.1f ms  ratio %5.2fx  (goal <= 300 ms, <= 5x)\n", gr,
                 br, gr / br);
     std::printf("  %s\n", bench::machine_load().c_str());
-  }
-  return status;
+    return true;
+  });
 }
