@@ -35,8 +35,9 @@ std::string device_language() {
 }  // namespace
 
 platform::AppSettings read_app_settings(const Options& options, const std::filesystem::path& data_dir,
-                                        platform::DebugLog& log) {
-  auto s = platform::load_app_settings(data_dir / platform::kAppSettingsFile, log);
+                                        const std::filesystem::path& config_dir, platform::DebugLog& log) {
+  auto s = platform::load_app_settings(config_dir / platform::kAppSettingsFile, log);
+  s = platform::load_app_settings(data_dir / platform::kAppSettingsFile, log, s);
   if (options.ads_fill) s.ads_fill = *options.ads_fill;
   if (options.ads_latency) s.ads_latency = *options.ads_latency;
   if (options.ads_test) s.ads_test = true;
@@ -53,7 +54,7 @@ DesktopPlatform::DesktopPlatform(const Options& options, const std::filesystem::
       game_services_(!options.signin_fail),
       pf_{clock_,  scheduler_, random_, store_, log_, localization_, audio_, game_services_, update_, share_,
           device_} {
-  pf_.settings = read_app_settings(options, data_dir, log_);
+  pf_.settings = read_app_settings(options, data_dir, platform::app_config_dir(), log_);
 }
 
 }  // namespace game

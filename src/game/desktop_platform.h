@@ -7,9 +7,12 @@
 
 namespace game {
 
-// The settings file of `data_dir`, with the ad flags of `options` over it.
+// The app's settings, key by key: the ad and probe flags of `options` over the settings.json of
+// `data_dir` over the one of `config_dir` over the defaults. The data directory's file wins over
+// the player's config because it belongs to one set-up (a --data-dir for a test or a second
+// profile), the more specific of the two.
 platform::AppSettings read_app_settings(const Options& options, const std::filesystem::path& data_dir,
-                                        platform::DebugLog& log);
+                                        const std::filesystem::path& config_dir, platform::DebugLog& log);
 
 // The portable implementations of the platform for a desktop run: the system clock, the file
 // settings store in the data directory, the debug log file, the TSV text sheets.

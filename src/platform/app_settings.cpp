@@ -1,5 +1,8 @@
 #include "platform/app_settings.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -53,12 +56,18 @@ struct Reader {
 
 }  // namespace
 
-AppSettings parse_app_settings(std::string_view text, DebugLog& log) {
-  AppSettings s;
+std::filesystem::path app_config_dir() {
+  if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x == '/') return std::filesystem::path(x) / "chestbound";
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home && *home ? home : "/") / ".config" / "chestbound";
+}
+
+AppSettings parse_app_settings(std::string_view text, DebugLog& log, const AppSettings& base,
+                               std::string_view source) {
+  AppSettings s = base;
   const json doc = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
   if (doc.is_discarded() || !doc.is_object()) {
-    log.log(std::string("Settings: ") + std::string(kAppSettingsFile) +
-            " is not a JSON object; using the default settings");
+    log.log("Settings: " + std::string(source) + " is not a JSON object; the file is ignored");
     return s;
   }
   std::vector<std::string> wrong;
@@ -87,17 +96,28 @@ AppSettings parse_app_settings(std::string_view text, DebugLog& log) {
   if (!wrong.empty()) {
     std::string line = "Settings: unusable value for";
     for (const auto& w : wrong) line += " " + w;
-    log.log(line + "; their defaults are used");
+    log.log(line + " in " + std::string(source) + "; those keys are ignored");
   }
   return s;
 }
 
-AppSettings load_app_settings(const std::filesystem::path& file, DebugLog& log) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {};
+AppSettings load_app_settings(const std::filesystem::path& file, DebugLog& log, const AppSettings& base) {
+  std::error_code ec;
+  const auto st = std::filesystem::status(file, ec);
+  if (st.type() == std::filesystem::file_type::not_found) return base;
+  // Not opened unless regular: a pipe in its place would hold the start.
+  std::string why = ec ? ec.message() : st.type() != std::filesystem::file_type::regular ? "not a regular file" : "";
   std::ostringstream text;
-  text << in.rdbuf();
-  return parse_app_settings(text.str(), log);
+  if (why.empty()) {
+    std::ifstream in(file, std::ios::binary);
+    if (in) text << in.rdbuf();
+    if (!in) why = std::strerror(errno);
+  }
+  if (!why.empty()) {
+    log.log("Settings: " + file.string() + " cannot be read (" + why + "); the file is ignored");
+    return base;
+  }
+  return parse_app_settings(text.str(), log, base, file.string());
 }
 
 std::string app_settings_json(const AppSettings& s) {

@@ -7,9 +7,10 @@ namespace platform {
 
 class DebugLog;
 
-// The app's own settings, kept in a JSON file beside the save data (settings.json in the data
-// directory) so that a build can be pointed at other ad units without a rebuild. Every field has
-// a default; a missing file means all defaults.
+// The app's own settings, kept in settings.json files so that a build can be pointed at other ad
+// units without a rebuild: the player's in the XDG config directory, and one beside the save data
+// that a single set-up (a --data-dir) can carry. Every field has a default; a missing file means
+// no change.
 struct AppSettings {
   // Live ad unit identifiers, one per controller.
   struct AdUnits {
@@ -35,12 +36,17 @@ struct AppSettings {
 
 inline constexpr std::string_view kAppSettingsFile = "settings.json";
 
-// Reads `text` over the defaults. A text that is not a JSON object gives one log line and all
-// defaults; a field of the wrong kind keeps its default and is named in one log line; keys the
-// app does not know are left alone.
-AppSettings parse_app_settings(std::string_view text, DebugLog& log);
-// Reads the file; a missing file is not an error (all defaults, no log line).
-AppSettings load_app_settings(const std::filesystem::path& file, DebugLog& log);
+// $XDG_CONFIG_HOME/chestbound when that is an absolute path, else ~/.config/chestbound.
+std::filesystem::path app_config_dir();
+
+// Reads `text` over `base`, key by key. A text that is not a JSON object gives one log line
+// naming `source` and leaves `base` whole; a field of the wrong kind keeps its value from `base`
+// and is named in one log line; keys the app does not know are left alone.
+AppSettings parse_app_settings(std::string_view text, DebugLog& log, const AppSettings& base = {},
+                               std::string_view source = kAppSettingsFile);
+// Reads the file over `base`. A missing file is no error (`base`, no log line); one that cannot be
+// read (a directory, a pipe, no permission) is named in one log line and changes nothing.
+AppSettings load_app_settings(const std::filesystem::path& file, DebugLog& log, const AppSettings& base = {});
 // The settings as the file holds them, for a file written by hand or by a tool.
 std::string app_settings_json(const AppSettings& s);
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "platform/app_settings.h"
 #include "platform/mail_address.h"
 
 namespace platform {
@@ -29,11 +30,7 @@ std::string text_of(const nlohmann::json& j, const char* key) {
 
 }  // namespace
 
-std::filesystem::path default_mail_settings_path() {
-  if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x == '/') return std::filesystem::path(x) / "chestbound" / "mail.json";
-  const char* home = std::getenv("HOME");
-  return std::filesystem::path(home && *home ? home : "/") / ".config" / "chestbound" / "mail.json";
-}
+std::filesystem::path default_mail_settings_path() { return app_config_dir() / "mail.json"; }
 
 std::optional<MailSettings> read_mail_settings(const std::filesystem::path& file, std::string& error) {
   const std::string where = "mail settings " + file.string();

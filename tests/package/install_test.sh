@@ -30,11 +30,15 @@ for f in bin/chestbound bin/chestbound_headless bin/chestbound-sim share/applica
 done
 grep -q '^Exec=chestbound$' "$prefix/share/applications/chestbound.desktop" || fail "desktop entry without Exec"
 
-# A fresh player: nothing but a home; the game must find its data through its own install.
-home="$work/home"; mkdir -p "$home"
+# A fresh player: nothing but a home; the game must find its data through its own install. The
+# player's settings file in the XDG config directory is damaged: the game names it and starts.
+home="$work/home"; mkdir -p "$home/.config/chestbound"
+printf '{"ads": {"fill":' >"$home/.config/chestbound/settings.json"
 env -i PATH=/usr/bin:/bin HOME="$home" QT_QPA_PLATFORM=offscreen CHESTBOUND_SILENT=1 \
   "$prefix/bin/chestbound" --quit-after 1 >"$work/run.log" 2>&1 || { cat "$work/run.log"; fail "installed game failed"; }
 record="$home/.local/share/chestbound/Save"
 [ -s "$record" ] || { cat "$work/run.log"; fail "no record at $record"; }
 python3 -c 'import json,sys; json.load(open(sys.argv[1]))' "$record" || fail "record is not JSON"
+grep -q "Settings: $home/.config/chestbound/settings.json is not a JSON object" "$home/.local/share/chestbound/debug.log" ||
+  fail "the damaged settings file in the config directory is not named in debug.log"
 echo "installed game ($mode) wrote $record"

@@ -53,7 +53,8 @@ TEST(AppSettings, ValueOfTheWrongKindKeepsItsDefaultAndIsNamed) {
   EXPECT_EQ(s, want);
   ASSERT_EQ(log.lines.size(), 1u);
   EXPECT_EQ(log.lines[0],
-            "Settings: unusable value for ads.test ads.fill ads.latency ads.units.game; their defaults are used");
+            "Settings: unusable value for ads.test ads.fill ads.latency ads.units.game in settings.json; those keys "
+            "are ignored");
 
   MemoryDebugLog log2;
   EXPECT_EQ(parse_app_settings(R"({"ads": {"units": []}})", log2), AppSettings{});
