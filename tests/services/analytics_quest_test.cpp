@@ -40,12 +40,18 @@ TEST(Quest, CountsChestRequestsAsPublishedAlsoOnesTheHubDrops) {
 TEST(Quest, ANewHeroOrSkinRaisesTheEntryOfItsCatalogueRarity) {
   testing_support::TestWorld w;
   Quest quest{w.ctx};
-  ASSERT_EQ(w.heroes.hero_List.Hero_list.at(19).rarity, 3);
+  // Late catalogue entries sit out of rarity order: the rarity comes from the entry, not the id.
+  const auto& list = w.heroes.hero_List.Hero_list;
+  ASSERT_EQ(list.at(19).rarity, 3);
+  ASSERT_EQ(list.at(44).rarity, 0);
+  ASSERT_EQ(list.at(46).rarity, 3);
   w.ev.add_hero_event.publish(19);
   w.ev.add_hero_event.publish(19);  // a new skin counts like a new hero
   w.ev.add_hero_event.publish(0);
+  w.ev.add_hero_event.publish(44);
+  w.ev.add_hero_event.publish(46);
   w.ev.add_hero_event.publish(999);  // not in the catalogue
-  EXPECT_EQ(w.rec().hero_rarity_count, (std::array<int, 7>{1, 0, 0, 2, 0, 0, 0}));
+  EXPECT_EQ(w.rec().hero_rarity_count, (std::array<int, 7>{2, 0, 0, 3, 0, 0, 0}));
 }
 
 TEST(Quest, TheLongestRunIsKeptInWholeMinutes) {

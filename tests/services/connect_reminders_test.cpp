@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,18 +65,26 @@ TEST(CheckConnect, OfflineChangesNothingElseAndAnswersAfterItIsGoneAreDropped) {
   platform::HeldProbe probe;
   int ticks = 0;
   w.ev.save_event.subscribe([&] { ++ticks; });
-  {
-    Check_connect check{w.ctx, probe, kUrl};
-    probe.finish(0, false);
-    ASSERT_TRUE(check.no_connect_panel.visible());
-    // Other timers go on under the panel.
-    w.scheduler.invoke(&w, "tick", 1.0, [&] { w.ev.save_event.publish(); });
-    w.advance(Check_connect::kPeriod);
-    EXPECT_EQ(ticks, 1);
-  }
-  probe.finish(1, true);  // must not touch the component that is gone
+  std::optional<Check_connect> check;
+  check.emplace(w.ctx, probe, kUrl);
+  probe.finish(0, false);
+  ASSERT_TRUE(check->no_connect_panel.visible());
+  // Other timers go on under the panel.
+  w.scheduler.invoke(&w, "tick", 1.0, [&] { w.ev.save_event.publish(); });
   w.advance(Check_connect::kPeriod);
-  EXPECT_EQ(probe.urls.size(), 2u);
+  EXPECT_EQ(ticks, 1);
+  ASSERT_EQ(probe.urls.size(), 2u);
+
+  // A new component in the very same place: an answer meant for the old one must not reach it.
+  check.reset();
+  check.emplace(w.ctx, probe, kUrl);
+  probe.finish(2, false);
+  ASSERT_TRUE(check->no_connect_panel.visible());
+  probe.finish(1, true);
+  EXPECT_TRUE(check->no_connect_panel.visible());
+  check.reset();
+  w.advance(Check_connect::kPeriod);
+  EXPECT_EQ(probe.urls.size(), 3u);
 }
 
 // Reminders, over the hub's pause and resume.

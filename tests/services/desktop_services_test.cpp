@@ -42,6 +42,7 @@ TEST(MailSettings, ReadOnlyFromAPrivateCompleteFileAndNeverQuoted) {
       {"group can read", good, owner | fs::perms::group_read, "owner-only"},
       {"anyone can read", good, owner | fs::perms::others_read, "owner-only"},
       {"broken JSON with the password in it", R"({"password":"Pw-77-zeta" "host")", owner, "not a JSON object"},
+      {"broken JSON ending in the password", R"({"host":"h.test","password":"Pw-77-zeta)", owner, "not a JSON object"},
       {"no makers", R"({"host":"h.test","account":"game@chestbound.test","password":"Pw-77-zeta"})", owner, "makers"},
       {"two makers", R"({"host":"h.test","account":"game@chestbound.test","password":"Pw-77-zeta","makers":"a@b.test, c@d.test"})",
        owner, "makers"},
@@ -100,16 +101,25 @@ TEST(FileAnalytics, OneJsonLinePerEventRotatingAtOneMegabyte) {
     EXPECT_EQ(nlohmann::json::parse(l1)["time"], clock.now().iso());
     EXPECT_EQ(nlohmann::json::parse(l2)["name"], "Active");
   }
-  // Just under the limit: the next line would pass it, so the file moves aside first.
-  write(f, std::string(platform::FileAnalytics::kRotateAt - 10, 'x'));
+  fs::path old = f;
+  old += ".1";
+  const std::uintmax_t limit = platform::FileAnalytics::kRotateAt;
+  ASSERT_EQ(limit, 1024u * 1024u);
+  // A file just under the limit: the line that still fits joins it; the one that would pass it
+  // moves the file aside first, over an older one.
+  const std::string line = R"({"name":"Add_hero_skin","time":")" + clock.now().iso() + "\"}\n";
+  write(f, std::string(limit - line.size(), 'x'));
+  write(old, "older");
   platform::FileAnalytics a(f, clock, log);
   a.log_event("Add_hero_skin");
   a.flush();
-  fs::path old = f;
-  old += ".1";
-  EXPECT_EQ(fs::file_size(old), platform::FileAnalytics::kRotateAt - 10);
+  EXPECT_EQ(fs::file_size(f), limit);
+  EXPECT_EQ(testing_support::read_file(old), "older");
+  a.log_event("Add_hero_skin");
+  a.flush();
+  EXPECT_EQ(fs::file_size(old), limit);
   EXPECT_EQ(nlohmann::json::parse(testing_support::read_file(f))["name"], "Add_hero_skin");
-  EXPECT_LE(fs::file_size(f), platform::FileAnalytics::kRotateAt);
+  EXPECT_EQ(fs::file_size(f), line.size());
   EXPECT_TRUE(log.lines.empty());
 
   platform::FileAnalytics nowhere(dir.path / "missing" / "a.jsonl", clock, log);

@@ -198,8 +198,7 @@ TEST_F(MailServer, ARefusingServerGivesTheNoticeAndTheMessageIsKept) {
   for (const auto& line : w.log.lines) EXPECT_EQ(line.find(kPassword), std::string::npos) << line;
 }
 
-TEST_F(MailServer, NoMailLeavesWithoutTlsAVerifiedServerAndPrivateSettings) {
-  const platform::Mail mail{"ann@player.test", "Subject", "Body"};
+TEST_F(MailServer, NoMailLeavesWithoutTlsAVerifiedServerPrivateSettingsAndOnePlainReplyAddress) {
   struct Case {
     const char* name;
     const char* mode;
@@ -207,6 +206,7 @@ TEST_F(MailServer, NoMailLeavesWithoutTlsAVerifiedServerAndPrivateSettings) {
     const char* password;
     fs::perms perms;
     Outcome outcome;
+    const char* reply_to = "ann@player.test";
   };
   const auto owner = fs::perms::owner_read | fs::perms::owner_write;
   const Case cases[] = {
@@ -215,11 +215,14 @@ TEST_F(MailServer, NoMailLeavesWithoutTlsAVerifiedServerAndPrivateSettings) {
       {"settings readable by others", "accept", true, kPassword, owner | fs::perms::group_read | fs::perms::others_read,
        Outcome::no_settings},
       {"wrong password", "accept", true, "not-the-password", owner, Outcome::refused},
+      {"a header in the reply address", "accept", true, kPassword, owner, Outcome::refused,
+       "ann@player.test\r\nBcc: eve@elsewhere.test"},
   };
   for (const Case& c : cases) {
     Server server(c.mode);
     ASSERT_GT(server.port, 0) << c.name;
     testing_support::TempDir dir;
+    const platform::Mail mail{c.reply_to, "Subject", "Body"};
     const MailResult r = send_direct(write_settings(dir.path, server.port, c.with_ca, c.password, c.perms), mail);
     EXPECT_EQ(r.outcome, c.outcome) << c.name << ": " << r.detail;
     EXPECT_TRUE(server.mails().empty()) << c.name;
