@@ -1,5 +1,7 @@
 #include "shell/widgets.h"
 
+#include <algorithm>
+
 #include "core/save.h"
 #include "platform/clips.h"
 
@@ -38,14 +40,35 @@ Info_text::Info_text(core::Context& ctx) : ctx_(ctx) {
   bind(ctx.ui);
 }
 
+Info_text::~Info_text() {
+  ctx_.pf.scheduler.cancel_invoke(this, "Hiden");
+  ctx_.pf.scheduler.cancel_invoke(this, "Next");
+}
+
 void Info_text::Show(const std::string& text) {
-  if (info_t.visible()) return;
+  if (!info_t.visible() && waiting_.empty()) {
+    Display(text);
+    return;
+  }
+  if (info_t.visible() && info_t.text() == text) return;
+  if (std::find(waiting_.begin(), waiting_.end(), text) == waiting_.end()) waiting_.push_back(text);
+}
+
+void Info_text::Display(const std::string& text) {
   info_t.set_text(text);
   info_t.set_visible(true);
   ctx_.pf.scheduler.invoke(this, "Hiden", kShowTime, [this] { Hiden(); });
 }
 
-void Info_text::Hiden() { info_t.set_visible(false); }
+void Info_text::Hiden() {
+  info_t.set_visible(false);
+  if (waiting_.empty()) return;
+  ctx_.pf.scheduler.invoke(this, "Next", kGap, [this] {
+    std::string next = std::move(waiting_.front());
+    waiting_.pop_front();
+    Display(next);
+  });
+}
 
 void Info_text::bind(ui::Registry& ui) { ui.scope("Info_text").element("info_t", info_t); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -30,11 +31,16 @@ class New_Button {
   core::Context& ctx_;
 };
 
-// The notice line: one notice at a time, for 2 seconds; notices meanwhile are dropped.
+// The notice line: one notice at a time, for 2 seconds. A notice that arrives meanwhile waits its
+// turn, so none is lost (the one showing, or one already waiting, is not queued again).
 class Info_text {
  public:
   static constexpr double kShowTime = 2.0;
+  static constexpr double kGap = 0.2;  // hidden between two notices, so the change is seen
   explicit Info_text(core::Context& ctx);
+  ~Info_text();
+  Info_text(const Info_text&) = delete;
+  Info_text& operator=(const Info_text&) = delete;
 
   ui::Text info_t{"", false};
 
@@ -45,7 +51,9 @@ class Info_text {
   void bind(ui::Registry& ui);
 
  private:
+  void Display(const std::string& text);
   core::Context& ctx_;
+  std::deque<std::string> waiting_;
 };
 
 // The strip of balance counters.

@@ -139,18 +139,31 @@ TEST(NewButton, UnknownOperationDoesNothing) {
 
 // --- Info_text
 
-TEST(InfoText, OneNoticeAtATimeForTwoSeconds) {
+TEST(InfoText, EachNoticeShowsForTwoSecondsInTurnAndNoneIsLost) {
   testing_support::TestWorld w;
   shell::Info_text info{w.ctx};
-  w.ev.info_event.publish("first");
-  w.advance(1);
-  w.ev.info_event.publish("lost");
-  EXPECT_EQ(info.info_t.text(), "first");
-  w.advance(1);
-  EXPECT_FALSE(info.info_t.visible());
-  w.ev.info_event.publish("second");
-  EXPECT_TRUE(info.info_t.visible());
-  EXPECT_EQ(info.info_t.text(), "second");
+  // What the line shows from each moment on; "" is hidden.
+  std::vector<std::string> seen;
+  const auto look = [&] { seen.push_back(info.info_t.visible() ? info.info_t.text() : ""); };
+  w.ev.info_event.publish("restored");
+  look();
+  w.advance(0.5);
+  w.ev.info_event.publish("offline");   // arrives while another shows: waits its turn
+  w.ev.info_event.publish("restored");  // the one showing: not again
+  w.ev.info_event.publish("offline");   // already waiting: not twice
+  look();
+  w.advance(1.5);
+  look();
+  w.advance(0.5);  // after a moment hidden, so the change is seen
+  look();
+  w.advance(shell::Info_text::kShowTime);
+  look();
+  w.advance(1.0);
+  w.ev.info_event.publish("later");  // nothing waiting: shown at once
+  look();
+  w.advance(shell::Info_text::kShowTime);
+  look();
+  EXPECT_EQ(seen, (std::vector<std::string>{"restored", "restored", "", "offline", "", "later", ""}));
 }
 
 // --- Score
