@@ -1,5 +1,7 @@
 #include "ads/house_ads.h"
 
+#include <utility>
+
 #include "ads/ads.h"
 
 namespace ads {
@@ -11,6 +13,25 @@ bool is_test_unit(const std::string& unit) {
 
 }  // namespace
 
+// What every ad object does with its loads: one at a time, and a filled one is kept until shown.
+struct House_ads::Load_state {
+  bool loading = false;
+  bool loaded = false;
+
+  // Starts a load for `owner` unless one runs or an ad is ready; `after` runs once it has ended.
+  void start(House_ads& net, const void* owner, std::function<void(bool filled)> after = {}) {
+    if (loading || loaded) return;
+    loading = true;
+    net.start_load(owner, [this, after = std::move(after)](bool filled) {
+      loading = false;
+      loaded = filled;
+      if (after) after(filled);
+    });
+  }
+  // The ready ad, shown once.
+  bool take() { return std::exchange(loaded, false); }
+};
+
 class House_ads::Interstitial final : public platform::InterstitialAd {
  public:
   Interstitial(House_ads& net, std::string unit) : net_(net), unit_(std::move(unit)) {}
@@ -18,26 +39,16 @@ class House_ads::Interstitial final : public platform::InterstitialAd {
     net_.cancel(this);
     if (net_.shown_i_ == this) net_.hide_screen();
   }
-  void load(const platform::AdRequest&) override {
-    if (loading_ || loaded_) return;
-    loading_ = true;
-    net_.start_load(this, [this](bool filled) {
-      loading_ = false;
-      loaded_ = filled;
-    });
-  }
-  bool is_loaded() const override { return loaded_; }
+  void load(const platform::AdRequest&) override { state_.start(net_, this); }
+  bool is_loaded() const override { return state_.loaded; }
   void show() override {
-    if (!loaded_ || net_.on_screen()) return;
-    loaded_ = false;  // an ad is shown once
-    net_.show_screen(this, nullptr, unit_);
+    if (!net_.on_screen() && state_.take()) net_.show_screen(this, nullptr, unit_);
   }
 
  private:
   House_ads& net_;
   std::string unit_;
-  bool loading_ = false;
-  bool loaded_ = false;
+  Load_state state_;
 };
 
 class House_ads::Rewarded final : public platform::RewardedAd {
@@ -48,26 +59,19 @@ class House_ads::Rewarded final : public platform::RewardedAd {
     if (net_.shown_r_ == this) net_.hide_screen();
   }
   void load(const platform::AdRequest&) override {
-    if (loading_ || loaded_) return;
-    loading_ = true;
-    net_.start_load(this, [this](bool filled) {
-      loading_ = false;
-      loaded_ = filled;
+    state_.start(net_, this, [this](bool filled) {
       if (filled) loaded.publish();
     });
   }
-  bool is_loaded() const override { return loaded_; }
+  bool is_loaded() const override { return state_.loaded; }
   void show() override {
-    if (!loaded_ || net_.on_screen()) return;
-    loaded_ = false;
-    net_.show_screen(nullptr, this, unit_);
+    if (!net_.on_screen() && state_.take()) net_.show_screen(nullptr, this, unit_);
   }
 
  private:
   House_ads& net_;
   std::string unit_;
-  bool loading_ = false;
-  bool loaded_ = false;
+  Load_state state_;
 };
 
 class House_ads::Banner final : public platform::BannerView {
@@ -79,13 +83,7 @@ class House_ads::Banner final : public platform::BannerView {
     net_.refresh_banner();
   }
   void load(const platform::AdRequest&) override {
-    if (loading_ || loaded_) return;
-    loading_ = true;
-    net_.start_load(this, [this](bool filled) {
-      loading_ = false;
-      loaded_ = filled;
-      net_.refresh_banner();
-    });
+    state_.start(net_, this, [this](bool) { net_.refresh_banner(); });
   }
   void show() override {
     if (!shown_) net_.banner_promo.set_text(std::to_string(net_.next_promo_++ % kPromos));
@@ -96,14 +94,13 @@ class House_ads::Banner final : public platform::BannerView {
     shown_ = false;
     net_.refresh_banner();
   }
-  bool visible() const { return shown_ && loaded_; }
+  bool visible() const { return shown_ && state_.loaded; }
   bool test() const { return is_test_unit(unit_); }
 
  private:
   House_ads& net_;
   std::string unit_;
-  bool loading_ = false;
-  bool loaded_ = false;
+  Load_state state_;
   bool shown_ = false;
 };
 

@@ -61,6 +61,7 @@ class House_ads final : public platform::AdNetwork {
   friend class Interstitial;
   friend class Rewarded;
   friend class Banner;
+  struct Load_state;
   // Starts a load for `owner`: after the latency, `done(filled)`.
   void start_load(const void* owner, std::function<void(bool)> done);
   void cancel(const void* owner);

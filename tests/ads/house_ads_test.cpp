@@ -53,6 +53,22 @@ TEST(HouseAds, LoadsTakeTheLatencyAndFillTheirShare) {
     for (auto& a : all) ready += a->is_loaded();
     EXPECT_EQ(ready, n.loaded);
   }
+
+  // One ad loaded again and again: a request left unfilled does not stop the next one.
+  platform::Scheduler s;
+  House_ads net(s, 0.5, 1);
+  auto ad = net.create_rewarded("u");
+  int filled = 0;
+  for (int i = 0; i < 40; ++i) {
+    ad->load({});
+    s.advance(1);
+    if (!ad->is_loaded()) continue;
+    ++filled;
+    ad->show();
+    net.Close();
+  }
+  EXPECT_GT(filled, 8);
+  EXPECT_LT(filled, 32);
 }
 
 TEST(HouseAds, InterstitialClosesOnlyAfterThreeSeconds) {
