@@ -94,6 +94,7 @@ Item {
             id: card
             comp: "Add_hero"
             chrome: root.chromeEl.p.visible === true
+            ownerName: Bridge.el("Add_hero.hero_name_t").p.text || ""
             anchors.horizontalCenter: parent.horizontalCenter
             y: 84
             width: 360; height: 480

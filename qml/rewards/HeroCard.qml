@@ -9,6 +9,8 @@ Item {
     property string comp: "Add_hero"
     property bool chrome: false          // the ornate frame of rarity 6
     property bool showName: true
+    // Above the name on a look card: whose look it is (empty otherwise).
+    property string ownerName: ""
     implicitWidth: 360
     implicitHeight: 480
 
@@ -17,6 +19,7 @@ Item {
     readonly property var rarityEl: Bridge.el(comp + ".rarity_i")
     readonly property color rarityColor: chrome ? "#fff4d0" : (rarityEl.p.color ? rarityEl.p.color : Theme.gold)
     readonly property bool highlighted: (portrait.p.material || "") !== ""
+    onHighlightedChanged: if (highlighted) flashRun.restart()
 
     // Soft glow of the rarity colour behind the card.
     Rectangle {
@@ -50,6 +53,16 @@ Item {
                 GradientStop { position: 1; color: "#1d0f52" }
             }
         }
+        // The highlight of a new portrait: a warm light behind it while it lasts, so that the portrait
+        // itself is seen bright from the start...
+        Image {
+            anchors.centerIn: face
+            width: face.width; height: width
+            source: Bridge.art("Fx/glow")
+            sourceSize.width: 256; sourceSize.height: 256
+            opacity: card.highlighted ? 0.9 : 0
+            Behavior on opacity { NumberAnimation { duration: 500 } }
+        }
         Image {
             id: face
             anchors.horizontalCenter: parent.horizontalCenter
@@ -59,13 +72,14 @@ Item {
             sourceSize.width: 512; sourceSize.height: 512
             fillMode: Image.PreserveAspectFit
         }
-        // The highlight laid over a new portrait: a cool flash that fades when it is removed.
+        // ...and one white flash over it that is gone at once.
         Rectangle {
+            id: flash
             anchors.fill: face
             radius: width / 2
-            color: "#6f9bff"
-            opacity: card.highlighted ? 0.45 : 0
-            Behavior on opacity { NumberAnimation { duration: 500 } }
+            color: "#ffffff"
+            opacity: 0
+            NumberAnimation { id: flashRun; target: flash; property: "opacity"; from: 0.5; to: 0; duration: 280; easing.type: Easing.OutCubic }
         }
         // Rarity 6: a band of light sweeps across the portrait now and then.
         Item {
@@ -101,20 +115,35 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: parent.height * 0.05
-            width: parent.width * 0.86; height: 56
+            width: parent.width * 0.86; height: card.ownerName !== "" ? 84 : 56
             radius: 28
             color: "#cc1a0c46"
             border.color: card.rarityColor
             border.width: 3
-            GameText {
-                objectName: "name_t"
+            Column {
                 anchors.centerIn: parent
                 width: parent.width - 24
-                horizontalAlignment: Text.AlignHCenter
-                text: card.nameEl.p.text || ""
-                font.pixelSize: 28
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 14
+                GameText {
+                    objectName: "hero_name_t"
+                    visible: card.ownerName !== ""
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: card.ownerName
+                    color: Theme.textSoft
+                    font.pixelSize: 22
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 12
+                }
+                GameText {
+                    objectName: "name_t"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: card.nameEl.p.text || ""
+                    color: card.ownerName !== "" ? Theme.gold : Theme.text
+                    font.pixelSize: 28
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 14
+                }
             }
         }
     }

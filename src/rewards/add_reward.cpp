@@ -49,6 +49,7 @@ Add_reward::~Add_reward() {
   s.cancel_invoke(this, "Click_active");
   s.cancel_invoke(this, "Open_coint");
   s.cancel_invoke(this, "End_show_add_hero");
+  s.stop_routine(this, "ICount_up");
 }
 
 // ---- requests ----
@@ -155,6 +156,7 @@ void Add_reward::Chest_set_up(int k) {
     core::Hero& owner = *ctx_.save.save.list_hero[static_cast<std::size_t>(c.skin_owner)];
     owner.skin_open.push_back(c.skin);
     owner.skin_active = c.skin;
+    skin_n = c.skin;
   }
   ctx_.ev.open_chest_event.publish();
   Chest_start();
@@ -211,28 +213,28 @@ void Add_reward::Credit_power(int id, int amount) {
 void Add_reward::Add_Coint() {
   Show_step(kCointStep, kBlock);
   Name_step(ctx_.pf.localization.text("AddReward.Name_coins"));
-  count_coint_t.set_text("+" + std::to_string(coint_count));
+  Count_up(count_coint_t, coint_count);
   Credit_coint();
 }
 
 void Add_reward::Add_Cristal() {
   Show_step(kCristalStep, kBlock);
   Name_step(ctx_.pf.localization.text("AddReward.Name_cristals"));
-  count_cristal_t.set_text("+" + std::to_string(cristal_count));
+  Count_up(count_cristal_t, cristal_count);
   Credit_cristal();
 }
 
 void Add_reward::Add_Ticket() {
   Show_step(kTicketStep, kBlock);
   Name_step(ctx_.pf.localization.text("AddReward.Name_tickets"));
-  count_ticket_t.set_text("+" + std::to_string(ticket_count));
+  Count_up(count_ticket_t, ticket_count);
   Credit_ticket();
 }
 
 void Add_reward::Add_Token() {
   Show_step(kTokenStep, kBlock);
   Name_step(ctx_.pf.localization.text("AddReward.Name_doubler"));
-  count_tokenX2_t.set_text("+" + std::to_string(token_count));
+  Count_up(count_tokenX2_t, token_count);
   Credit_token();
 }
 
@@ -288,7 +290,7 @@ void Add_reward::Show_add_power(int id, int amount) {
   if (const auto at = name.find("{0}"); at != std::string::npos)
     name.replace(at, 3, ctx_.pf.localization.text("Hero.Name_" + std::to_string(id)));
   Name_step(name);
-  count_power_t.set_text("+" + std::to_string(amount));
+  Count_up(count_power_t, amount);
   Credit_power(id, amount);
 }
 
@@ -321,6 +323,11 @@ void Add_reward::Chest_start() {
 }
 
 void Add_reward::Show_open_chest() {
+  // A tap during a count shows the amount at once and does nothing else.
+  if (counting_) {
+    End_count();
+    return;
+  }
   if (no_click) return;
   if (!chest_active) {
     if (reward[kChoiceStep].visible()) return;
@@ -447,7 +454,9 @@ void Add_reward::End_panel() {
   if (hero_add || skin_add) {
     reward_add[9].set_visible(true);
     reward_add_t[9].set_text(ctx_.pf.localization.text("Hero.Name_" + std::to_string(hero_id)));
-    icon_hero_end[7].set_sprite(Hero_sprite(hero_id));
+    // A new look shows the head in that look, as its card did.
+    icon_hero_end[7].set_sprite(skin_add && skin_n > 0 ? Hero_sprite(hero_id) + "_" + std::to_string(skin_n)
+                                                       : Hero_sprite(hero_id));
     info_add_hero_t.set_text(ctx_.pf.localization.text(skin_add ? "AddHero.Skin" : "AddHero.Unlock"));
   }
   if (cristal_bonus_add) line(10, cristal_count);
@@ -476,7 +485,40 @@ void Add_reward::Close_addReward() {
 }
 
 void Add_reward::Close_all_reward() {
+  End_count();
   for (auto& p : reward) p.set_visible(false);
+}
+
+void Add_reward::Count_up(ui::Text& text, int value) {
+  End_count();
+  text.set_text("+0");
+  counting_ = &text;
+  count_to_ = value;
+  ctx_.pf.scheduler.start_routine(this, "ICount_up", ICount_up());
+}
+
+platform::Routine Add_reward::ICount_up() {
+  // Timed from here: the scheduler has caught up with the clock by the time a routine starts.
+  count_start_ = ctx_.pf.scheduler.now();
+  for (;;) {
+    co_await platform::Wait{0};
+    if (!counting_) co_return;
+    const double f = (ctx_.pf.scheduler.now() - count_start_) / kCountSeconds;
+    if (f >= 1) {
+      End_count();
+      co_return;
+    }
+    // Fast at first, slowing into the value.
+    const double eased = 1 - (1 - f) * (1 - f) * (1 - f);
+    counting_->set_text("+" + std::to_string(static_cast<int>(count_to_ * eased)));
+  }
+}
+
+void Add_reward::End_count() {
+  if (!counting_) return;
+  counting_->set_text("+" + std::to_string(count_to_));
+  counting_ = nullptr;
+  ctx_.pf.scheduler.stop_routine(this, "ICount_up");
 }
 
 void Add_reward::Load_Icon() {

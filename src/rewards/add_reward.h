@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "core/hero.h"
+#include "platform/scheduler.h"
 #include "rewards/chest_roll.h"
 #include "ui/elements.h"
 
@@ -17,6 +18,8 @@ class Add_reward {
  public:
   static constexpr int kSteps = Step_count;
   static constexpr int kHeroes = 47;
+  // An amount on show counts up from 0 to its value over this long, one figure a frame.
+  static constexpr double kCountSeconds = 0.6;
 
   explicit Add_reward(core::Context& ctx);
   Add_reward(const Add_reward&) = delete;
@@ -130,6 +133,10 @@ class Add_reward {
   void Close_addReward();
   void Close_all_reward();
   void Load_Icon();
+  // The amount counting up shows its value at once (a tap during the count, or the step leaving).
+  void End_count();
+  bool counting() const { return counting_ != nullptr; }
+  platform::Routine ICount_up();
 
   // Leaves the panel without losing anything: every item not yet shown is credited at once, as its
   // step would have done, and the panel closes as after the summary. Does nothing while the power
@@ -173,10 +180,16 @@ class Add_reward {
   void Credit_rest();
   void Show_step(int index, double block);
   void Name_step(const std::string& name) { step_name_t.set_text(name); }
+  // Shows "+0" on `text` and counts it up to "+value"; what it counts is credited already.
+  void Count_up(ui::Text& text, int value);
   core::Hero* Owned(int id, int* place = nullptr) const;
   std::string Hero_sprite(int id) const;
 
   core::Context& ctx_;
+  // The amount counting up, its value and when it started.
+  ui::Text* counting_ = nullptr;
+  int count_to_ = 0;
+  double count_start_ = 0;
 };
 
 }  // namespace rewards

@@ -51,11 +51,16 @@ void Add_hero::Show(int n) {
   ctx_.pf.scheduler.invoke(this, "Normal_mat", kHighlightSeconds, [this] { Normal_mat(); });
 
   if (hero.skin_open.size() >= 2) {
+    // The corner shows the head in the new look, and the card names whose look it is.
+    if (skin > 0 && n >= 0 && n < static_cast<int>(icon_sprite.size()))
+      icon.set_sprite(icon_sprite[static_cast<std::size_t>(n)] + "_" + std::to_string(skin));
+    hero_name_t.set_text(loc.text("Hero.Name_" + std::to_string(n)));
     info_t.set_text(loc.text("AddHero.Skin"));
     rarity_t.set_text(loc.text("AddHero.Open") + " " + std::to_string(hero.skin_open.size()) + "/" +
                       std::to_string(hero.skin_max));
     name_t.set_text(loc.text("Hero.SkinName_" + std::to_string(n) + "_" + std::to_string(skin)));
   } else {
+    hero_name_t.set_text("");
     info_t.set_text(loc.text("AddHero.Unlock"));
     if (n == 0) rarity_t.set_text(loc.text("Hero.Rarity_0_1"));
     Rarity_line(catalogue_rarity(n));
@@ -81,7 +86,8 @@ void Add_hero::Normal_mat() {
 void Add_hero::bind(ui::Registry& ui) {
   auto s = ui.scope("Add_hero");
   bind_base(s);
-  s.element("chrome", chrome).element("icon", icon).element("rarity_t", rarity_t).element("info_t", info_t);
+  s.element("chrome", chrome).element("icon", icon).element("rarity_t", rarity_t).element("info_t", info_t)
+      .element("hero_name_t", hero_name_t);
   s.operation_int("Show", [this](int n) { Show(n); });
 }
 

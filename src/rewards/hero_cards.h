@@ -22,6 +22,8 @@ class Add_hero : public heroes::Hero_info_panel {
   ui::Image icon;
   ui::Text rarity_t;
   ui::Text info_t;
+  // A look card names the hero here and the look in name_t; empty on a new-hero card.
+  ui::Text hero_name_t;
   // The highlight laid over the portrait for a moment; the layout draws it.
   std::string mat = "highlight";
   int orden = 0;

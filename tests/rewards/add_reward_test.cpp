@@ -314,12 +314,12 @@ TEST(RewardRequest, KindWordsCreditAndShowTheirPanel) {
     EXPECT_THAT(w.shown_steps(), ElementsAre(c.panel));
     const ui::Text* texts[] = {nullptr, nullptr, nullptr, nullptr, &w.ar.count_coint_t, &w.ar.count_cristal_t,
                                &w.ar.count_ticket_t, &w.ar.count_tokenX2_t, &w.ar.count_multi_t};
-    EXPECT_EQ(texts[c.panel]->text(), c.shown);
     const auto& r = w.rec();
     EXPECT_EQ(r.cristals_count + r.coint_count + r.ticket_count + r.token_x2_count + r.multiplier_max_count,
               c.count);
-    // Blocked for half a second, then a tap closes the panel.
+    // Blocked for half a second (a tap there only ends the count), then a tap closes the panel.
     w.ar.Show_open_chest();
+    EXPECT_EQ(texts[c.panel]->text(), c.shown);
     EXPECT_TRUE(w.log.names.empty());
     w.tap();
     EXPECT_THAT(w.log.names, ElementsAre("close_addReward_event"));
@@ -355,6 +355,69 @@ TEST(RewardRequest, EachStepNamesItsItem) {
   w.ar.Add_Reward("power", 30, 0);
   w.ar.Chose_hero_add_power(14);
   EXPECT_EQ(w.ar.step_name_t.text(), "Сила для " + w.pf.localization.text("Hero.Name_14"));
+}
+
+// An amount counts up from 0 to its value, frame by frame, and then nothing runs any more; the
+// credit is whole from the first frame.
+TEST(RewardCountUp, AmountsCountUpToTheirValueThenStop) {
+  const std::pair<const char*, int> cases[] = {{"coins", 120}, {"cristal", 7}, {"tickets", 3}, {"token", 500}};
+  for (const auto& [kind, count] : cases) {
+    SCOPED_TRACE(kind);
+    RewardWorld w;
+    w.ar.Add_Reward(kind, count, 0);
+    const auto& r = w.rec();
+    EXPECT_EQ(r.cristals_count + r.coint_count + r.ticket_count + r.token_x2_count, count);
+    const ui::Text* amount = nullptr;
+    for (const ui::Text* t : {&w.ar.count_coint_t, &w.ar.count_cristal_t, &w.ar.count_ticket_t, &w.ar.count_tokenX2_t})
+      if (!t->text().empty()) amount = t;
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->text(), "+0");
+    std::vector<int> seen;
+    for (int frame = 0; frame < 100 && w.ar.counting(); ++frame) {
+      w.advance(platform::Scheduler::kFrame);
+      seen.push_back(std::stoi(amount->text().substr(1)));
+    }
+    EXPECT_FALSE(w.ar.counting());
+    EXPECT_EQ(amount->text(), "+" + std::to_string(count));
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    // About one figure a frame over the count, not a jump at its end.
+    EXPECT_GE(seen.size(), static_cast<std::size_t>(Add_reward::kCountSeconds / platform::Scheduler::kFrame) - 1);
+    if (count >= 100) EXPECT_GT(std::count_if(seen.begin(), seen.end(), [&](int v) { return v > 0 && v < count; }), 20);
+    // At rest nothing is left to run.
+    w.advance(1);
+    EXPECT_FALSE(w.pf.scheduler.next_due().has_value());
+  }
+}
+
+// A tap during the count shows the amount at once and stays on the step; the next tap moves on.
+// Leaving early with the back key ends the count too.
+TEST(RewardCountUp, ATapDuringTheCountShowsTheValueAndStaysOnTheStep) {
+  RewardWorld w;
+  rewards::Hero_add_power card{w.ctx};
+  w.chest(0, {20, 10, 4, 50, 5, 0, 75000, 0});  // coins 20, cristals 4, power 5, bonus tickets
+  w.tap();
+  w.advance(0.3 + 0.55);  // the coins appear and count; their half-second block is over
+  ASSERT_THAT(w.shown_steps(), ElementsAre(4));
+  ASSERT_FALSE(w.ar.no_click);
+  ASSERT_TRUE(w.ar.counting());
+  EXPECT_NE(w.ar.count_coint_t.text(), "+20");
+  EXPECT_EQ(w.rec().coint_count, 20);
+  w.ar.Show_open_chest();
+  EXPECT_EQ(w.ar.count_coint_t.text(), "+20");
+  EXPECT_FALSE(w.ar.counting());
+  EXPECT_THAT(w.shown_steps(), ElementsAre(4));
+  w.ar.Show_open_chest();
+  EXPECT_THAT(w.shown_steps(), ElementsAre(5));
+  EXPECT_TRUE(w.ar.counting());
+
+  // The back key mid-count: everything credited, the summary shown, nothing left counting.
+  w.ar.Back();
+  EXPECT_FALSE(w.ar.counting());
+  EXPECT_THAT(w.shown_steps(), ElementsAre(Step_summary));
+  EXPECT_EQ(w.ar.count_cristal_t.text(), "+4");
+  EXPECT_EQ(w.rec().cristals_count, 4);
+  EXPECT_EQ(w.rec().ticket_count, 2);
+  EXPECT_EQ(w.hero(0).power, 5);
 }
 
 // The cap is the larger of the one held and the one granted, never their sum; the stepper moves
@@ -447,6 +510,7 @@ TEST(RewardRequest, PowerChoiceListsOwnedHeroesAndWaitsForAPick) {
   EXPECT_THAT(w.powers, ElementsAre(std::pair{14, 220}));
   EXPECT_EQ(w.hero(14).power, 220);
   EXPECT_THAT(w.shown_steps(), ElementsAre(9));
+  w.advance(Add_reward::kCountSeconds);
   EXPECT_EQ(w.ar.count_power_t.text(), "+220");
   w.tap();
   EXPECT_THAT(w.log.names, ElementsAre("close_addReward_event"));
@@ -477,11 +541,11 @@ TEST(RewardPanel, ChestShowsItsStepsInOrderAndCreditsEach) {
   w.advance(0.31);
   EXPECT_EQ(w.rec().coint_count, 20);
   EXPECT_THAT(w.shown_steps(), ElementsAre(4));
-  EXPECT_EQ(w.ar.count_coint_t.text(), "+20");
   EXPECT_EQ(w.ar.item_count_t.text(), "2");
   EXPECT_EQ(w.ar.item_coint_i.get_string("color"), "#ff0000");
   w.ar.Show_open_chest();  // inside the coins' block
   EXPECT_THAT(w.shown_steps(), ElementsAre(4));
+  EXPECT_EQ(w.ar.count_coint_t.text(), "+20");
 
   w.tap();
   EXPECT_THAT(w.shown_steps(), ElementsAre(5));
@@ -581,7 +645,7 @@ TEST(RewardPanel, DrawnSkinIsWornDuringItsCardOnly) {
   EXPECT_THAT(w.summary_lines(), ElementsAre(0, 2, 9));
   EXPECT_EQ(w.ar.reward_add_t[9].text(), w.pf.localization.text("Hero.Name_0"));
   EXPECT_EQ(w.ar.info_add_hero_t.text(), w.pf.localization.text("AddHero.Skin"));
-  EXPECT_EQ(w.ar.icon_hero_end[7].sprite(), "Hero_icon/Icon_hero_0");
+  EXPECT_EQ(w.ar.icon_hero_end[7].sprite(), "Hero_icon/Icon_hero_0_2");  // the head in the new look
 }
 
 TEST(RewardPanel, NewHeroJoinsWhenItsStepShows) {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/world.h"
 
 namespace {
@@ -30,7 +32,9 @@ struct NewHero : Cards {
   rewards::Add_hero card{ctx};
 };
 
-TEST(NewHeroCard, ASecondLookShowsItsCountAndItsOwnName) {
+// A look card names the hero and the look, and its corner shows the head in that look; a new-hero
+// card after it names only the hero.
+TEST(NewHeroCard, ASecondLookNamesTheHeroAndTheLookAndShowsItsCount) {
   NewHero w;
   w.own(0);
   auto& hero = w.own(16);
@@ -44,8 +48,16 @@ TEST(NewHeroCard, ASecondLookShowsItsCountAndItsOwnName) {
   EXPECT_EQ(w.card.info_t.text(), w.text("AddHero.Skin"));
   EXPECT_EQ(w.card.rarity_t.text(), w.text("AddHero.Open") + " 2/4");
   EXPECT_EQ(w.card.name_t.text(), w.text("Hero.SkinName_16_2"));
+  EXPECT_EQ(w.card.hero_name_t.text(), w.text("Hero.Name_16"));
   EXPECT_EQ(w.card.hero_tr.sprite(), "Hero/Hero_16_2");
-  EXPECT_EQ(w.card.icon.sprite(), "Hero_icon/Icon_hero_16");
+  EXPECT_EQ(w.card.icon.sprite(), "Hero_icon/Icon_hero_16_2");
+  EXPECT_TRUE(std::filesystem::exists(testing_support::data_dir() / "art" / (w.card.icon.sprite() + ".svg")));
+
+  w.own(20);
+  w.card.Show(20);
+  EXPECT_EQ(w.card.name_t.text(), w.text("Hero.Name_20"));
+  EXPECT_EQ(w.card.hero_name_t.text(), "");
+  EXPECT_EQ(w.card.icon.sprite(), "Hero_icon/Icon_hero_20");
 }
 
 TEST(NewHeroCard, RarityLinesCountTheOwnedHeroesOfThatRarity) {

@@ -205,8 +205,9 @@ class RewardWindow : public ::testing::Test {
         break;
       }
       // The extra presses come close behind: on a loaded machine a longer gap can outlast the block.
+      // The picture waits for the amount to have counted up (the coins come 0.3 s after the tap).
       script += "press Add_reward.Show_open_chest\nwait 0.05\npress Add_reward.Show_open_chest\nwait 0.05\n"
-                "press Add_reward.Show_open_chest\nwait 0.95\n" +
+                "press Add_reward.Show_open_chest\nwait 1.1\n" +
                 shot(d, "tap" + std::to_string(i));
     }
     script += "wait 0.3\n" + shot(d, "done") + "wait 600\n";

@@ -63,10 +63,10 @@ def portrait(hid, d, s):
     return doc
 
 
-def head_icon(hid, d):
+def head_icon(hid, d, s=0):
     (x, y, size), bottom = icon_frame(d)
     doc = Doc(256, 256, vb=(x, y, size, size))
-    character.draw(doc, d, cast.look_palette(d, hid, 0), mode="icon", icon_bottom=bottom, icon_half=size / 2 - 40)
+    character.draw(doc, d, cast.look_palette(d, hid, s), mode="icon", icon_bottom=bottom, icon_half=size / 2 - 40)
     return doc
 
 
@@ -96,6 +96,7 @@ def check(heroes):
     for h in heroes:
         want += ["Hero/Hero_%d_%d" % (h["id"], s) for s in range(h["skins"])]
         want += ["Hero_icon/Icon_hero_%d" % h["id"], "User_badges/Box_icon_hero_%d" % h["id"]]
+        want += ["Hero_icon/Icon_hero_%d_%d" % (h["id"], s) for s in range(1, h["skins"])]
     want += ["User_badges/Box_icon_%d" % i for i in range(16)] + ["rank/rank_%d" % i for i in range(1, 36)]
     want += ["Chest/Chest_%d_%s" % (k, p) for k in range(3) for p in ("body", "lid", "open")]
     want += ["Fx/" + f for f in ("glow", "sparkle", "ray", "star")] + ["Frame/" + f for f in ("card", "rarity_6", "rarity_glow")]
@@ -130,6 +131,8 @@ def main(argv):
         for s in range(h["skins"]):
             files["portraits"].append(write("Hero/Hero_%d_%d.svg" % (h["id"], s), portrait(h["id"], d, s)))
         files["icons"].append(write("Hero_icon/Icon_hero_%d.svg" % h["id"], head_icon(h["id"], d)))
+        for s in range(1, h["skins"]):  # the head in each further look, for the new-look card
+            files["icons"].append(write("Hero_icon/Icon_hero_%d_%d.svg" % (h["id"], s), head_icon(h["id"], d, s)))
         files["boxes"].append(write("User_badges/Box_icon_hero_%d.svg" % h["id"], box_icon(h["id"], d, h["rarity"])))
     for rel, doc in things.all_things() + modes.all_modes():
         files["other"].append(write(rel, doc))
