@@ -51,13 +51,24 @@ TEST(NewHeroCard, ASecondLookNamesTheHeroAndTheLookAndShowsItsCount) {
   EXPECT_EQ(w.card.hero_name_t.text(), w.text("Hero.Name_16"));
   EXPECT_EQ(w.card.hero_tr.sprite(), "Hero/Hero_16_2");
   EXPECT_EQ(w.card.icon.sprite(), "Hero_icon/Icon_hero_16_2");
-  EXPECT_TRUE(std::filesystem::exists(testing_support::data_dir() / "art" / (w.card.icon.sprite() + ".svg")));
 
   w.own(20);
   w.card.Show(20);
   EXPECT_EQ(w.card.name_t.text(), w.text("Hero.Name_20"));
   EXPECT_EQ(w.card.hero_name_t.text(), "");
   EXPECT_EQ(w.card.icon.sprite(), "Hero_icon/Icon_hero_20");
+}
+
+// Any look a chest can draw has the head picture its card shows in the corner.
+TEST(NewHeroCard, EveryLookOfEveryHeroHasItsHeadPicture) {
+  Cards w;
+  int looks = 0;
+  for (int id = 0; id < w.heroes.count(); ++id)
+    for (int s = 1; s < w.heroes.row(id)->skins; ++s, ++looks)
+      EXPECT_TRUE(std::filesystem::exists(testing_support::data_dir() / "art" / "Hero_icon" /
+                                          ("Icon_hero_" + std::to_string(id) + "_" + std::to_string(s) + ".svg")))
+          << id << " look " << s;
+  EXPECT_GT(looks, 40);
 }
 
 TEST(NewHeroCard, RarityLinesCountTheOwnedHeroesOfThatRarity) {
