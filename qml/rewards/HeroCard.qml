@@ -19,7 +19,6 @@ Item {
     readonly property var rarityEl: Bridge.el(comp + ".rarity_i")
     readonly property color rarityColor: chrome ? "#fff4d0" : (rarityEl.p.color ? rarityEl.p.color : Theme.gold)
     readonly property bool highlighted: (portrait.p.material || "") !== ""
-    onHighlightedChanged: if (highlighted) flashRun.restart()
 
     // Soft glow of the rarity colour behind the card.
     Rectangle {
@@ -53,8 +52,8 @@ Item {
                 GradientStop { position: 1; color: "#1d0f52" }
             }
         }
-        // The highlight of a new portrait: a warm light behind it while it lasts, so that the portrait
-        // itself is seen bright from the start...
+        // The highlight of a new portrait: a warm light behind it while it lasts. Nothing is laid over
+        // the portrait, so that it is seen in its own colours from the start.
         Image {
             anchors.centerIn: face
             width: face.width; height: width
@@ -71,15 +70,6 @@ Item {
             source: Bridge.art(card.portrait.p.sprite || "")
             sourceSize.width: 512; sourceSize.height: 512
             fillMode: Image.PreserveAspectFit
-        }
-        // ...and one white flash over it that is gone at once.
-        Rectangle {
-            id: flash
-            anchors.fill: face
-            radius: width / 2
-            color: "#ffffff"
-            opacity: 0
-            NumberAnimation { id: flashRun; target: flash; property: "opacity"; from: 0.5; to: 0; duration: 280; easing.type: Easing.OutCubic }
         }
         // Rarity 6: a band of light sweeps across the portrait now and then.
         Item {
