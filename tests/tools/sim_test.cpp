@@ -48,6 +48,19 @@ TEST(SimPlayer, PlaysTheRealGameAndRepeatsWithTheSameSeed) {
   EXPECT_EQ(sim::simulate_player(CHESTBOUND_DATA_DIR, p, 2, 11).days.back().booty, 0);
 }
 
+// Interstitials come between plays and hold back a chest or a claim asked for under them: the
+// player closes each one and takes what it held, so no day is lost to a reward left waiting.
+TEST(SimPlayer, EveryDaysPlaysCount) {
+  sim::Policy p;
+  p.plays_per_day = 4;
+  p.matches_per_play = 3;
+  for (std::uint64_t seed : {3, 7}) {
+    const auto run = sim::simulate_player(CHESTBOUND_DATA_DIR, p, 6, seed);
+    ASSERT_EQ(run.days.size(), 6u);
+    for (std::size_t d = 0; d < run.days.size(); ++d) EXPECT_EQ(run.days[d].matches, 12 * static_cast<int>(d + 1)) << "seed " << seed << " day " << d + 1;
+  }
+}
+
 TEST(SimCommand, ReportsAsTableCsvAndChartAndRefusesWrongFlags) {
   std::ostringstream out, err;
   ASSERT_EQ(sim::run({"--players", "6", "--days", "3", "--threads", "2", "--csv"}, out, err), 0) << err.str();

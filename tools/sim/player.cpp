@@ -29,12 +29,22 @@ class Player {
       name->edit("Sim");
     press("Name_panel.Ok");
     wait(0.5);
+    interstitial_ = game_.registry().find_element("House_ads.interstitial");
+    closable_ = game_.registry().find_element("House_ads.can_close");
     return true;
   }
 
+  // Each press is made from the page that shows its button, as in the window: the reward panel
+  // goes back to the page it was opened from.
   void day(const Policy& p) {
     game_.resume();
-    if (p.shop_gift) take_reward("Shop_panel.Add_Free");
+    settle();
+    to_main();
+    if (p.shop_gift) {
+      press("Shop_panel.Open");
+      take_reward("Shop_panel.Add_Free");
+      to_main();
+    }
     for (int i = 0; i < p.plays_per_day; ++i) play(p.matches_per_play);
     if (p.open_chests) {
       for (int guard = 0; guard < 500 && rec().chest_1_count > 0; ++guard) take_reward("Chest_panel.Open_chest_1");
@@ -45,6 +55,7 @@ class Player {
     if (p.claim) claim_all();
     if (p.ads) watch_gifts();
     if (p.level_up) level_up_all();
+    settle();
     game_.pause();
     // The night: the game is closed, only the wall clock moves.
     clock_.advance(86400.0 - day_seconds_);
@@ -63,6 +74,7 @@ class Player {
       if (h->rarity >= 0 && h->rarity < 7) ++s.heroes_by_rarity[static_cast<std::size_t>(h->rarity)];
     }
     s.pass_level = r.lv_pass_count;
+    s.matches = r.statistics[1];
     return s;
   }
 
@@ -78,6 +90,9 @@ class Player {
       clock_.advance(dt);
       scheduler_.advance(dt);
       day_seconds_ += dt;
+      // A player closes an interstitial as soon as it lets them; until then the game holds back
+      // what was asked for under it (a chest, a claim).
+      if (interstitial_ && interstitial_->visible() && closable_ && closable_->visible()) game_.back_key();
     }
   }
   bool press(const std::string& op, const std::vector<int>& args = {}) {
@@ -101,8 +116,15 @@ class Player {
       press("Play_panel.Minus_game");
       if (rec().game_play_count == before) break;
     }
+    settle();
     if (!press("Play_panel.Check_start_game")) return;
-    wait(1.2);  // an interstitial, or its absence, answers within about a second
+    // The match starts at once, or shortly after the interstitial before it is closed (see wait);
+    // a refused press starts nothing.
+    double quiet = 0;
+    for (int guard = 0; guard < 200 && !visible("Panel_Manager.play_panel") && quiet < 2.0; ++guard) {
+      wait(0.25);
+      quiet = ad_on() ? 0 : quiet + 0.25;
+    }
     for (int guard = 0; guard < 600 && visible("Panel_Manager.play_panel") && !visible("Play_panel.exit_b"); ++guard)
       wait(0.5);
     if (visible("Panel_Manager.play_panel")) press("Play_panel.Close_panel");
@@ -114,37 +136,59 @@ class Player {
   void take_reward(const std::string& op, const std::vector<int>& args = {}) {
     if (!press(op, args)) return;
     if (game_.context().save.Takes_reward() && !visible("Panel_Manager.addreward_panel")) return;
-    wait(1.2);
-    finish_reward();
+    settle();
   }
 
-  // Back through the reward panel to its end; a power choice is answered with the active hero.
-  void finish_reward() {
-    for (int guard = 0; guard < 12 && visible("Panel_Manager.addreward_panel"); ++guard) {
-      const core::Hero* active = rec().active_hero();
-      if (visible("Add_reward.reward_10") && active)
-        press("Add_reward.Chose_hero_add_power", {active->id});
-      else
-        game_.back_key();
-      wait(0.7);
+  // Waits until nothing covers the panels and the game takes a reward again, as a player would
+  // before the next press: an ad closes (see wait), a reward held back under it comes, and the
+  // reward panel is tapped through to its end, a power choice answered with the active hero.
+  void settle() {
+    auto& save = game_.context().save;
+    for (int guard = 0; guard < 400; ++guard) {
+      if (visible("Panel_Manager.addreward_panel")) {
+        const core::Hero* active = rec().active_hero();
+        if (visible("Add_reward.reward_10") && active)
+          press("Add_reward.Chose_hero_add_power", {active->id});
+        else
+          game_.back_key();
+        wait(0.7);
+      } else if (!save.Takes_reward() || ad_on()) {
+        wait(0.5);
+      } else {
+        return;
+      }
     }
-    wait(1.1);  // the hub's one-second guard
+  }
+
+  // An ad on screen, or its flow not yet over.
+  bool ad_on() {
+    return game_.context().save.ads || (interstitial_ && interstitial_->visible()) || visible("House_ads.rewarded");
+  }
+
+  void to_main() {
+    if (!visible("Panel_Manager.main_panel")) press("Panel_Manager.Back_main");
   }
 
   void claim_all() {
+    press("Rewards_panel.Open");
     for (int node = 0; node < 128; ++node)
       if (!rec().reward_add[static_cast<std::size_t>(node)]) take_reward("Reward.Add_reward", {node});
+    to_main();
+    press("Pass_panel.Open");
     const ui::Element* pass = game_.registry().find_element("Pass_panel.reward_mass");
     const int nodes = pass ? pass->get_int("count") : 0;
     for (int node = 0; node < nodes; ++node) take_reward("Pass_reward.Add_reward", {node});
+    to_main();
   }
 
   void watch_gifts() {
+    press("Ads_panel.Open");
     for (int gift = 0; gift < 3; ++gift) {
-      if (!press("Ads_panel.Show_ads", {gift})) return;
+      if (!press("Ads_panel.Show_ads_reward", {gift})) break;
       wait(12.5);  // a rewarded ad watched to its end
-      finish_reward();
+      settle();
     }
+    to_main();
   }
 
   void level_up_all() {
@@ -161,6 +205,7 @@ class Player {
       game_.back_key();
       wait(0.3);
     }
+    to_main();
   }
 
   platform::ManualClock clock_;
@@ -177,6 +222,8 @@ class Player {
   platform::Platform pf_{clock_, scheduler_, random_, store_, log_, localization_, audio_,
                          game_services_, update_, share_, device_};
   game::Game game_;
+  const ui::Element* interstitial_ = nullptr;
+  const ui::Element* closable_ = nullptr;
   double day_seconds_ = 0;
 };
 

@@ -30,6 +30,7 @@ struct DaySample {
   int heroes = 0;
   std::array<int, 7> heroes_by_rarity{};
   int pass_level = 0;
+  int matches = 0;  // matches played so far, as the game's statistics count them
 };
 
 struct PlayerRun {
