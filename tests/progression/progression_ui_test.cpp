@@ -4,103 +4,40 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <thread>
-#include <vector>
 
+#include "support/app_run.h"
 #include "support/files.h"
-#include "support/text_sheet.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 using testing_support::read_file;
-using testing_support::Sheet;
-using testing_support::split;
+using testing_support::Shot;
 
 namespace {
 
-// The texts of one picture: a text, then "#name" when its item is named.
-struct Shot {
-  std::vector<std::string> lines;
-  bool has(const std::string& l) const { return std::find(lines.begin(), lines.end(), l) != lines.end(); }
-  std::string named(const std::string& name) const {
-    for (std::size_t i = 1; i < lines.size(); ++i)
-      if (lines[i] == "#" + name && !lines[i - 1].empty() && lines[i - 1][0] != '#') return lines[i - 1];
-    return {};
-  }
-};
-
-class ProgressionWindow : public ::testing::Test {
+class ProgressionWindow : public testing_support::WindowTest {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("chestbound-progression-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "data");
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    ::setenv("CHESTBOUND_SILENT", "1", 1);
-    ::setenv("CHESTBOUND_SCENE_TEXTS", "1", 1);
-    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    WindowTest::SetUp();
+    app().flags = {"--seed", "1"};
   }
-  void TearDown() override {
-    if (!HasFailure()) fs::remove_all(dir_);
-  }
-
-  int launch(const std::string& script) {
-    std::ofstream(dir_ / "script.txt") << script;
-    const std::string app = CHESTBOUND_APP_BIN;
-    const std::string data = (dir_ / "data").string(), s = (dir_ / "script.txt").string();
-    const std::string err = (dir_ / "stderr.txt").string();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      if (std::freopen(err.c_str(), "w", stderr) == nullptr) ::_exit(127);
-      ::execl(app.c_str(), app.c_str(), "--data-dir", data.c_str(), "--script", s.c_str(), "--seed", "1",
-              static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(180);
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (::waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, &status, 0);
-    ADD_FAILURE() << "the app did not finish its script";
-    return -1;
-  }
-  std::string shot(const std::string& name) const { return "screenshot " + (dir_ / (name + ".png")).string() + "\n"; }
-  Shot read_shot(const std::string& name) const {
-    EXPECT_TRUE(fs::exists(dir_ / (name + ".png"))) << name;
-    return Shot{split(read_file(dir_ / (name + ".png.txt")), '\n')};
-  }
-  json record() const { return json::parse(read_file(dir_ / "data" / "Save")); }
-
-  fs::path dir_;
-  Sheet sheet_;
+  std::string shot(const std::string& name) { return app().shot(name); }
+  Shot read_shot(const std::string& name) { return app().read_shot(name); }
 };
 
 // The reward panel shows one picture for a single reward; a tap after its block closes it.
 const char* kTapAway = "wait 1.2\npress Add_reward.Show_open_chest\nwait 1.2\n";
 
 TEST_F(ProgressionWindow, ClaimBuyAndTakeThenBackOnThePageAndInTheRecord) {
-  ASSERT_EQ(launch("wait 1\npress language_panel.New_Language 0\nwait 0.3\ntype Ash\npress Name_panel.Ok\n"
-                   "wait 0.4\nquit\n"),
-            0)
-      << read_file(dir_ / "stderr.txt");
+  auto& a = app();
+  ASSERT_TRUE(a.player());
   const json road = json::parse(read_file(fs::path(CHESTBOUND_DATA_DIR) / "booty_road.json"));
   const int threshold = road["nodes"][0]["threshold"];
   const int road_coins = road["nodes"][0]["count"];
   ASSERT_EQ(road["nodes"][0]["kind"], "coins");
-  json rec = record();
+  json rec = a.record();
   rec["booty_count"] = threshold;
   rec["cristals_count"] = 500;
   rec["coint_count"] = 0;
@@ -109,7 +46,7 @@ TEST_F(ProgressionWindow, ClaimBuyAndTakeThenBackOnThePageAndInTheRecord) {
   rec["shop_free"] = 0;
   rec["shop_free_count"] = 30;
   rec["dateTime_shop_free"] = "2999-01-01T00:00:00";
-  std::ofstream(dir_ / "data" / "Save") << rec.dump();
+  a.store(rec);
 
   const std::string script =
       "wait 1\npress Rewards_panel.Open\nwait 0.8\n" + shot("road") +
@@ -120,8 +57,9 @@ TEST_F(ProgressionWindow, ClaimBuyAndTakeThenBackOnThePageAndInTheRecord) {
       "press Panel_Manager.Back\nwait 0.5\npress Shop_panel.Open\nwait 0.8\n" +
       "press Shop_panel.Buy_ticket\n" + kTapAway + shot("shop_bought") +
       "press Shop_panel.Add_Free\n" + kTapAway + shot("shop_gift") + "quit\n";
-  ASSERT_EQ(launch(script), 0) << read_file(dir_ / "stderr.txt");
-  const std::string err = read_file(dir_ / "stderr.txt");
+  const auto run = a.run(script);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string& err = run.err;
   EXPECT_EQ(err.find("qrc:"), std::string::npos) << err;
 
   const Shot before = read_shot("road");
@@ -146,7 +84,7 @@ TEST_F(ProgressionWindow, ClaimBuyAndTakeThenBackOnThePageAndInTheRecord) {
   EXPECT_EQ(timer.size(), 8u) << timer;  // hh:mm:ss until the next gift
   EXPECT_NE(timer, sheet_.text("Shop.Free"));
 
-  const json saved = record();
+  const json saved = a.record();
   EXPECT_TRUE(saved["reward_add"][0]);
   EXPECT_FALSE(saved["reward_add"][1]);
   EXPECT_TRUE(saved["buy_pass"]);

@@ -2,83 +2,32 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
-#include <vector>
+#include <utility>
 
+#include "support/app_run.h"
 #include "support/files.h"
-#include "support/text_sheet.h"
 
 namespace fs = std::filesystem;
 using testing_support::read_file;
-using testing_support::Sheet;
 
 namespace {
 
-struct Outcome {
-  int status = -1;
-  std::string err;
-};
-
 // One run of the app in a data directory of its own.
-class AppRun : public ::testing::Test {
+class AppRun : public testing_support::WindowTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("chestbound-ui-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "data");
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    ::setenv("CHESTBOUND_SILENT", "1", 1);
-    ::setenv("CHESTBOUND_SCENE_TEXTS", "1", 1);
-    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
-  }
-  void TearDown() override {
-    if (!HasFailure()) fs::remove_all(dir_);
-  }
-
-  Outcome run(const std::string& script, const std::string& flags = "") {
-    const fs::path s = dir_ / "script.txt";
-    std::ofstream(s) << script;
-    const fs::path err = dir_ / "stderr.txt";
-    const std::string cmd = std::string("'") + CHESTBOUND_APP_BIN + "' --data-dir '" + (dir_ / "data").string() +
-                            "' --script '" + s.string() + "' " + flags + " 2> '" + err.string() + "'";
-    const int rc = std::system(cmd.c_str());
-    Outcome r;
-    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    r.err = read_file(err);
-    return r;
-  }
-  // What the named screenshot showed: its texts and "#name" lines.
-  std::vector<std::string> shown(const std::string& shot) {
-    std::vector<std::string> out;
-    std::stringstream ss(read_file(dir_ / (shot + ".png.txt")));
-    for (std::string l; std::getline(ss, l);) out.push_back(l);
-    EXPECT_TRUE(fs::file_size(dir_ / (shot + ".png")) > 1000) << shot;
-    return out;
-  }
-  bool shows(const std::string& shot, const std::string& what) {
-    for (const auto& l : shown(shot))
-      if (l == what) return true;
-    return false;
-  }
-  nlohmann::json record() { return nlohmann::json::parse(read_file(dir_ / "data" / "Save")); }
-  std::string shot(const std::string& name) { return "screenshot " + (dir_ / (name + ".png")).string() + "\n"; }
-
-  fs::path dir_;
-  Sheet sheet_;
+  auto run(const std::string& script, const std::string& flags = "") { return app().run(script, flags); }
+  // Whether the named screenshot showed a text or a "#name" line.
+  bool shows(const std::string& shot, const std::string& what) { return app().read_shot(shot).has(what); }
+  nlohmann::json record() { return app().record(); }
+  std::string shot(const std::string& name) { return app().shot(name); }
 };
 
 TEST_F(AppRun, FirstRunChoosesLanguageAndNameThenReturnsToMainPanel) {
-  const Outcome first = run(shot("loading") + "wait 1\n" + shot("language") +
+  const auto first = run(shot("loading") + "wait 1\n" + shot("language") +
                         "press language_panel.New_Language 8\n"
                         "wait 0.4\n" + shot("name") +
                         "press Name_panel.Ok\n"
@@ -114,7 +63,7 @@ TEST_F(AppRun, FirstRunChoosesLanguageAndNameThenReturnsToMainPanel) {
   EXPECT_EQ(rec.at("name_hero").get<std::string>(), "Mira <b>of the North</b>");
 
   for (int again = 0; again < 2; ++again) {
-    const Outcome next = run("wait 1\n" + shot("returning") + "quit\n", "--lang Russian");
+    const auto next = run("wait 1\n" + shot("returning") + "quit\n", "--lang Russian");
     ASSERT_EQ(next.status, 0) << next.err;
     EXPECT_TRUE(shows("returning", "#main_panel"));
     EXPECT_FALSE(shows("returning", "#language_panel"));
@@ -127,7 +76,7 @@ TEST_F(AppRun, BackFollowsThePagesAndQuitsFromTheMainPanelWritingTheRecord) {
   ASSERT_EQ(run("wait 1\npress language_panel.New_Language 0\nwait 0.3\ntype Ash\npress Name_panel.Ok\nwait 0.4\nquit\n")
                 .status,
             0);
-  const Outcome r = run("wait 1\n"
+  const auto r = run("wait 1\n"
                     "press Statistics_panel.Open\nwait 0.3\n" + shot("stats") +
                     "press Name_panel.Open\nwait 0.3\n" + shot("rename") +
                     "back\nwait 0.3\n" + shot("stats_again") +
@@ -172,7 +121,7 @@ std::pair<int, int> png_size(const fs::path& file) {
 
 TEST_F(AppRun, AFirstRunWithTheKeyboardAlone) {
   // Tab moves the focus, Return or Space presses; the name is typed as keys; Esc is the back key.
-  const Outcome r = run("wait 1\n" + shot("language") +
+  const auto r = run("wait 1\n" + shot("language") +
                         "key Tab Return\nwait 0.6\n" + shot("name") +
                         "keys Mira\n"
                         "key Tab Tab Tab Space\nwait 0.3\n"
@@ -224,7 +173,7 @@ TEST_F(AppRun, ScriptMistakesStopTheGameNamingTheLine) {
       {"type Nobody.field hello\n", "script.txt:1: no input field has the focus"},
   };
   for (const auto& c : cases) {
-    const Outcome r = run(c.script);
+    const auto r = run(c.script);
     EXPECT_EQ(r.status, 2) << c.script;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.script << " gave: " << r.err;
   }
@@ -232,7 +181,7 @@ TEST_F(AppRun, ScriptMistakesStopTheGameNamingTheLine) {
 
 TEST_F(AppRun, WrongFlagsGetOneLineAndStatusTwo) {
   for (const std::string flags : {"--fly", "--lang Klingon", "--seed -3", "--quit-after"}) {
-    const Outcome r = run("quit\n", flags);
+    const auto r = run("quit\n", flags);
     EXPECT_EQ(r.status, 2) << flags;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << flags << ": " << r.err;
   }

@@ -4,127 +4,45 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "support/files.h"
-#include "support/text_sheet.h"
+#include "support/app_run.h"
 
-namespace fs = std::filesystem;
 using nlohmann::json;
-using testing_support::read_file;
-using testing_support::Sheet;
-using testing_support::split;
+using testing_support::Shot;
 
 namespace {
 
-// The texts of one picture: a text, then "#name" when its item is named; a named container comes
-// before the texts inside it.
-struct Shot {
-  std::vector<std::string> lines;
-  bool has(const std::string& l) const { return std::find(lines.begin(), lines.end(), l) != lines.end(); }
-  std::string named(const std::string& name) const {
-    for (std::size_t i = 1; i < lines.size(); ++i)
-      if (lines[i] == "#" + name && !lines[i - 1].empty() && lines[i - 1][0] != '#') return lines[i - 1];
-    return {};
-  }
-  // The first text inside a named container.
-  std::string inside(const std::string& name) const {
-    auto it = std::find(lines.begin(), lines.end(), "#" + name);
-    for (; it != lines.end(); ++it)
-      if (!it->empty() && (*it)[0] != '#') return *it;
-    return {};
-  }
-  // The coins of the balance strip (the second of its four counters).
-  std::string coins() const {
-    auto it = std::find(lines.begin(), lines.end(), "#score");
-    return lines.end() - it > 2 ? *(it + 2) : std::string{};
-  }
-};
+// The coins of the balance strip (the second of its four counters).
+std::string coins(const Shot& s) {
+  auto it = std::find(s.lines.begin(), s.lines.end(), "#score");
+  return s.lines.end() - it > 2 ? *(it + 2) : std::string{};
+}
 
-class HeroWindow : public ::testing::Test {
+class HeroWindow : public testing_support::WindowTest {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("chestbound-heroes-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "data");
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    ::setenv("CHESTBOUND_SILENT", "1", 1);
-    ::setenv("CHESTBOUND_SCENE_TEXTS", "1", 1);
-    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
-  }
-  void TearDown() override {
-    if (!HasFailure()) fs::remove_all(dir_);
-  }
-
-  int launch(const std::string& script) {
-    std::ofstream(dir_ / "script.txt") << script;
-    const std::string app = CHESTBOUND_APP_BIN;
-    const std::string data = (dir_ / "data").string(), s = (dir_ / "script.txt").string();
-    const std::string err = (dir_ / "stderr.txt").string();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      if (std::freopen(err.c_str(), "w", stderr) == nullptr) ::_exit(127);
-      // No ad fills: a level-up then goes on 1.05 s later instead of waiting behind an interstitial.
-      ::execl(app.c_str(), app.c_str(), "--data-dir", data.c_str(), "--script", s.c_str(), "--seed", "1",
-              "--ads-fill", "0", static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (::waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, &status, 0);
-    ADD_FAILURE() << "the app did not finish its script";
-    return -1;
+    WindowTest::SetUp();
+    // No ad fills: a level-up then goes on 1.05 s later instead of waiting behind an interstitial.
+    app().flags = {"--seed", "1", "--ads-fill", "0"};
   }
   // Pictures of one moment: a few, ever further apart, so that a slow machine still shows the
   // step; the test reads the first that shows what it waits for.
-  std::string shots(const std::string& name) const {
-    std::string out;
-    for (int i = 0; i < kTries; ++i)
-      out += "wait " + std::string(i == 0 ? "0.4" : i == 1 ? "0.6" : "1.6") + "\nscreenshot " +
-             (dir_ / (name + std::to_string(i) + ".png")).string() + "\n";
-    return out;
-  }
-  Shot read_shot(const std::string& name, int i) const {
-    const fs::path p = dir_ / (name + std::to_string(i) + ".png.txt");
-    EXPECT_TRUE(fs::exists(p)) << p;
-    return Shot{split(read_file(p), '\n')};
-  }
-  Shot first_shot(const std::string& name, const std::function<bool(const Shot&)>& ready) const {
-    for (int i = 0; i < kTries - 1; ++i)
-      if (Shot s = read_shot(name, i); ready(s)) return s;
-    return read_shot(name, kTries - 1);
+  std::string shots(const std::string& name) { return app().shots(name, {0.4, 0.6, 1.6}); }
+  Shot read_shot(const std::string& name, int i) { return app().read_shot(name + std::to_string(i)); }
+  Shot first_shot(const std::string& name, const std::function<bool(const Shot&)>& ready) {
+    return app().first_shot(name, kTries, ready);
   }
   static constexpr int kTries = 3;
-  json record() const { return json::parse(read_file(dir_ / "data" / "Save")); }
-
-  fs::path dir_;
-  Sheet sheet_;
 };
 
 TEST_F(HeroWindow, LevelUpLookAndChoiceShowOnEveryPageAndStayInTheRecord) {
   // A player with a name, then a second hero ready to rise and coins for it.
-  ASSERT_EQ(launch("wait 1\npress language_panel.New_Language 0\nwait 0.3\ntype Ash\npress Name_panel.Ok\n"
-                   "wait 0.4\nquit\n"),
-            0)
-      << read_file(dir_ / "stderr.txt");
-  json rec = record();
+  auto& a = app();
+  ASSERT_TRUE(a.player());
+  json rec = a.record();
   json knight = rec["list_hero"][0];
   knight["id"] = 14;
   knight["rarity"] = 2;
@@ -132,7 +50,7 @@ TEST_F(HeroWindow, LevelUpLookAndChoiceShowOnEveryPageAndStayInTheRecord) {
   knight["skin_open"] = {0, 1};
   rec["list_hero"].push_back(knight);
   rec["coint_count"] = 100;
-  std::ofstream(dir_ / "data" / "Save") << rec.dump();
+  a.store(rec);
 
   const std::string script = "wait 0.6\n" + shots("main") +
                              "press Hero_check_index.Open\n" + shots("roster") +
@@ -142,8 +60,9 @@ TEST_F(HeroWindow, LevelUpLookAndChoiceShowOnEveryPageAndStayInTheRecord) {
                              "press Hero_full_info.Chose\n" + shots("chosen") +
                              "press Hero_check_index.Open\n" + shots("roster_again") + "back\n" +
                              shots("main_again") + "quit\n";
-  ASSERT_EQ(launch(script), 0) << read_file(dir_ / "stderr.txt");
-  const std::string err = read_file(dir_ / "stderr.txt");
+  const auto run = a.run(script);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string& err = run.err;
   EXPECT_EQ(err.find("qrc:"), std::string::npos) << err;
   EXPECT_EQ(err.find("UI: no"), std::string::npos) << err;
 
@@ -161,16 +80,16 @@ TEST_F(HeroWindow, LevelUpLookAndChoiceShowOnEveryPageAndStayInTheRecord) {
   const Shot before = first_shot("before", [&](const Shot& s) { return s.named("name_t") == second; });
   EXPECT_EQ(before.named("name_t"), second);
   EXPECT_EQ(before.named("power_lv_t"), "1");
-  EXPECT_EQ(before.inside("power_t"), "30/20");
+  EXPECT_EQ(before.after("power_t"), "30/20");
   EXPECT_EQ(before.named("price_t"), "20");
-  EXPECT_EQ(before.coins(), "100");
+  EXPECT_EQ(coins(before), "100");
 
   // One level-up for two presses within the guard, also in the last picture of that moment.
   const Shot after = first_shot("after", [](const Shot& s) { return s.named("power_lv_t") == "2"; });
   EXPECT_EQ(after.named("power_lv_t"), "2");
-  EXPECT_EQ(after.inside("power_t"), "10/30");
+  EXPECT_EQ(after.after("power_t"), "10/30");
   EXPECT_EQ(after.named("price_t"), "35");
-  EXPECT_EQ(after.coins(), "80");
+  EXPECT_EQ(coins(after), "80");
   EXPECT_EQ(read_shot("after", kTries - 1).named("power_lv_t"), "2");
 
   const std::string look_name = sheet_.text("Hero.SkinName_14_1");
@@ -190,7 +109,7 @@ TEST_F(HeroWindow, LevelUpLookAndChoiceShowOnEveryPageAndStayInTheRecord) {
   EXPECT_TRUE(back.has("#main_panel"));
   EXPECT_EQ(back.named("active_name_t"), second);
 
-  const json saved = record();
+  const json saved = a.record();
   EXPECT_EQ(saved["coint_count"], 80);
   EXPECT_EQ(saved["hero_active_n"], 1);
   const json& h = saved["list_hero"][1];

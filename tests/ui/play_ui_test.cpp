@@ -3,90 +3,35 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sys/wait.h>
-
+#include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "support/files.h"
-#include "support/text_sheet.h"
+#include "support/app_run.h"
 
-namespace fs = std::filesystem;
 using json = nlohmann::json;
-using testing_support::read_file;
-using testing_support::Sheet;
+using testing_support::Shot;
 
 namespace {
-
-// The texts and "#name" lines of one screenshot, in scene order.
-struct Shot {
-  std::vector<std::string> lines;
-  bool has(const std::string& s) const { return std::find(lines.begin(), lines.end(), s) != lines.end(); }
-  // The n-th text after a named item.
-  std::string after(const std::string& name, int n = 1) const {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      if (lines[i] != "#" + name) continue;
-      for (std::size_t j = i + 1; j < lines.size(); ++j)
-        if (!lines[j].empty() && lines[j][0] != '#' && --n == 0) return lines[j];
-    }
-    return {};
-  }
-};
 
 int number(const std::string& shown) {  // "+13" -> 13, "-5" -> -5
   return shown.empty() ? 0 : std::atoi(shown.c_str() + (shown[0] == '+' ? 1 : 0));
 }
 
-class PlayWindow : public ::testing::Test {
+class PlayWindow : public testing_support::WindowTest {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("chestbound-play-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "data");
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    ::setenv("CHESTBOUND_SILENT", "1", 1);
-    ::setenv("CHESTBOUND_SCENE_TEXTS", "1", 1);
-    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    WindowTest::SetUp();
+    app().flags = {"--seed", "7"};
   }
-  void TearDown() override {
-    if (!HasFailure()) fs::remove_all(dir_);
-  }
-
-  int run(const std::string& script) {
-    const fs::path s = dir_ / "script.txt";
-    std::ofstream(s) << script;
-    const std::string cmd = std::string("'") + CHESTBOUND_APP_BIN + "' --seed 7 --data-dir '" +
-                            (dir_ / "data").string() + "' --script '" + s.string() + "' 2> '" +
-                            (dir_ / "stderr.txt").string() + "'";
-    const int rc = std::system(cmd.c_str());
-    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-  }
+  int run(const std::string& script) { return app().run(script).status; }
   // A player who has chosen a language and a name; `change` edits the stored record.
-  void player(const std::function<void(json&)>& change) {
-    ASSERT_EQ(run("wait 1\npress language_panel.New_Language 0\nwait 0.3\ntype Ash\npress Name_panel.Ok\n"
-                  "wait 0.4\nquit\n"),
-              0)
-        << read_file(dir_ / "stderr.txt");
-    json rec = record();
-    change(rec);
-    std::ofstream(dir_ / "data" / "Save") << rec.dump();
-  }
-  json record() { return json::parse(read_file(dir_ / "data" / "Save")); }
-  std::string shot(const std::string& name) { return "screenshot " + (dir_ / (name + ".png")).string() + "\n"; }
-  Shot read_shot(const std::string& name) {
-    Shot s;
-    std::stringstream ss(read_file(dir_ / (name + ".png.txt")));
-    for (std::string l; std::getline(ss, l);) s.lines.push_back(l);
-    return s;
-  }
-
-  fs::path dir_;
-  Sheet sheet_;
+  void player(const std::function<void(json&)>& change) { ASSERT_TRUE(app().player(change)); }
+  json record() { return app().record(); }
+  std::string shot(const std::string& name) { return app().shot(name); }
+  Shot read_shot(const std::string& name) { return app().read_shot(name); }
+  std::string log() { return app().log(); }
 };
 
 TEST_F(PlayWindow, FiveStandardMatchesShowTheirRowsAndTheRecordHoldsWhatTheyShowed) {
@@ -100,7 +45,7 @@ TEST_F(PlayWindow, FiveStandardMatchesShowTheirRowsAndTheRecordHoldsWhatTheyShow
   std::string script = "wait 1\npress Play_panel.Check_start_game\nwait 0.6\n" + shot("playing") + "wait 2\n";
   for (int i = 0; i < 12; ++i) script += "wait 1\n" + shot("end" + std::to_string(i));
   script += "press Play_panel.Close_panel\nwait 0.6\n" + shot("main") + "quit\n";
-  ASSERT_EQ(run(script), 0) << read_file(dir_ / "stderr.txt");
+  ASSERT_EQ(run(script), 0) << log();
 
   const Shot playing = read_shot("playing");
   EXPECT_TRUE(playing.has("#play_panel"));
@@ -148,7 +93,7 @@ TEST_F(PlayWindow, ATicketModeWithTooFewTicketsShowsTheNoticeAndGoesBackToTheFir
     r["new_gameEvent"] = json::array({false, false, false, false, false, false, false, false, false, false, false, false});
   });
   ASSERT_EQ(run("wait 1\n" + shot("main") + "press Play_panel.Check_start_game\nwait 0.5\n" + shot("refused") + "quit\n"), 0)
-      << read_file(dir_ / "stderr.txt");
+      << log();
   const Shot main = read_shot("main");
   EXPECT_TRUE(main.has(sheet_.text("Event.Game_11", "English")));
   EXPECT_TRUE(main.has("x1"));

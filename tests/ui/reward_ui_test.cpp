@@ -12,29 +12,21 @@
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/events.h"
 #include "core/save.h"
 #include "game/game.h"
 #include "qt/app.h"
-#include "support/files.h"
+#include "support/app_run.h"
 #include "support/qt_loop.h"
 #include "support/text_sheet.h"
 
@@ -43,34 +35,13 @@ Q_IMPORT_QML_PLUGIN(ChestboundPlugin)
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-using testing_support::read_file;
+using testing_support::AppRun;
 using testing_support::run_until;
-using testing_support::Sheet;
-using testing_support::split;
 
 namespace {
 
-// One screenshot's texts: a text line is followed by "#name" when its item is named, a named
-// container comes before the texts inside it.
-struct Shot {
-  std::vector<std::string> lines;
-
-  bool has(const std::string& l) const { return std::find(lines.begin(), lines.end(), l) != lines.end(); }
-  // The text of the named text item.
-  std::string named(const std::string& name) const {
-    for (std::size_t i = 1; i < lines.size(); ++i)
-      if (lines[i] == "#" + name && !lines[i - 1].empty() && lines[i - 1][0] != '#') return lines[i - 1];
-    return {};
-  }
-  // The n-th text after a named container.
-  std::string after(const std::string& name, std::size_t n = 1) const {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      if (lines[i] != "#" + name) continue;
-      for (std::size_t j = i + 1; j < lines.size(); ++j)
-        if (!lines[j].empty() && lines[j][0] != '#' && --n == 0) return lines[j];
-    }
-    return {};
-  }
+// One screenshot's texts, read as the steps of the reward panel.
+struct Shot : testing_support::Shot {
   // The step panel on show (0 to 12), or -1 when the reward panel is gone.
   int step() const {
     for (int i = 0; i < 13; ++i)
@@ -86,12 +57,6 @@ struct Shot {
     if (!has("#" + name)) return 0;
     const std::string t = after(name);
     return std::atoi(t.c_str() + (!t.empty() && t[0] == '+' ? 1 : 0));
-  }
-  // The four balance counters after "#score": cristals, coins, tickets, stars.
-  std::vector<std::string> score() const {
-    auto it = std::find(lines.begin(), lines.end(), "#score");
-    if (it == lines.end() || lines.end() - it < 5) return {};
-    return {it + 1, it + 5};
   }
 };
 
@@ -110,117 +75,49 @@ struct Played {
   std::string err;
 };
 
-class RewardWindow : public ::testing::Test {
+class RewardWindow : public testing_support::WindowTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("chestbound-reward-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    ::setenv("CHESTBOUND_SILENT", "1", 1);
-    ::setenv("CHESTBOUND_SCENE_TEXTS", "1", 1);
-    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
-  }
-  void TearDown() override {
-    // CHESTBOUND_KEEP_SHOTS=DIR keeps the pictures of the run, to look at them.
-    if (const char* keep = std::getenv("CHESTBOUND_KEEP_SHOTS"); keep && *keep && fs::exists(dir_)) {
-      for (const auto& e : fs::recursive_directory_iterator(dir_)) {
-        if (e.path().extension() != ".png") continue;
-        const fs::path to = fs::path(keep) / (dir_.filename().string() + "-" + e.path().parent_path().filename().string() +
-                                              "-" + e.path().filename().string());
-        std::error_code ec;
-        fs::create_directories(to.parent_path(), ec);
-        fs::copy_file(e.path(), to, fs::copy_options::overwrite_existing, ec);
-      }
-    }
-    if (!HasFailure()) fs::remove_all(dir_);
-  }
-
   // A player who has chosen a language and a name, with the record changed by `change`.
-  fs::path player(const std::string& name, const std::function<void(json&)>& change) {
-    const fs::path d = dir_ / name;
-    fs::create_directories(d / "data");
-    const int status = launch(d, "wait 1\npress language_panel.New_Language 0\nwait 0.3\ntype Ash\n"
-                                 "press Name_panel.Ok\nwait 0.4\nquit\n", false);
-    EXPECT_EQ(status, 0) << read_file(d / "stderr.txt");
-    json rec = json::parse(read_file(d / "data" / "Save"));
-    change(rec);
-    std::ofstream(d / "data" / "Save") << rec.dump();
-    return d;
+  AppRun& player(const std::string& name, const std::function<void(json&)>& change) {
+    AppRun& a = app(name);
+    a.flags = {"--seed", "1"};
+    EXPECT_TRUE(a.player(change));
+    return a;
   }
-
-  // Runs the app on a script. With `until_done`, the script's last screenshot "done" marks the
-  // end and the app is then killed, so that what is on disk is what the game wrote by itself.
-  int launch(const fs::path& d, const std::string& script, bool until_done) {
-    std::ofstream(d / "script.txt") << script;
-    const std::string app = CHESTBOUND_APP_BIN;
-    const std::string data = (d / "data").string(), s = (d / "script.txt").string();
-    const std::string err = (d / "stderr.txt").string();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      if (std::freopen(err.c_str(), "w", stderr) == nullptr) ::_exit(127);
-      ::execl(app.c_str(), app.c_str(), "--data-dir", data.c_str(), "--script", s.c_str(), "--seed", "1",
-              static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (::waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-      if (until_done && fs::exists(d / "done.png.txt")) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
-        return 0;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, &status, 0);
-    ADD_FAILURE() << "the app did not finish its script";
-    return -1;
-  }
-
-  static std::string shot(const fs::path& d, const std::string& name) {
-    return "screenshot " + (d / (name + ".png")).string() + "\n";
-  }
-  static Shot read_shot(const fs::path& d, const std::string& name) {
-    EXPECT_GT(fs::exists(d / (name + ".png")) ? fs::file_size(d / (name + ".png")) : 0u, 1000u) << name;
-    return Shot{split(read_file(d / (name + ".png.txt")), '\n')};
-  }
+  static Shot read_shot(const AppRun& a, const std::string& name) { return Shot{a.read_shot(name)}; }
 
   // Opens the royal chest with two quick presses, then taps `taps` times. Each tap comes with two
   // more inside the step's block, which the game must ignore; a picture follows each tap.
   // With `back_after`, the back key is pressed after that many taps instead.
-  Played open_royal_chest(const fs::path& d, int taps, std::optional<int> back_after = std::nullopt) {
-    std::string script = "wait 1\n" + shot(d, "main") +
+  Played open_royal_chest(AppRun& d, int taps, std::optional<int> back_after = std::nullopt) {
+    std::string script = "wait 1\n" + d.shot("main") +
                          "press Chest_panel.Open_chest_3\nwait 0.2\npress Chest_panel.Open_chest_3\nwait 1\n" +
-                         shot(d, "closed");
+                         d.shot("closed");
     for (int i = 0; i < taps; ++i) {
       if (back_after && i == *back_after) {
         // The first back shows the summary, the second leaves.
-        script += "back\nwait 0.6\n" + shot(d, "tap" + std::to_string(i)) + "back\nwait 0.6\n" +
-                  shot(d, "tap" + std::to_string(i + 1));
+        script += "back\nwait 0.6\n" + d.shot("tap" + std::to_string(i)) + "back\nwait 0.6\n" +
+                  d.shot("tap" + std::to_string(i + 1));
         break;
       }
       // The extra presses come close behind: on a loaded machine a longer gap can outlast the block.
       // The picture waits for the amount to have counted up (the coins come 0.3 s after the tap).
       script += "press Add_reward.Show_open_chest\nwait 0.05\npress Add_reward.Show_open_chest\nwait 0.05\n"
                 "press Add_reward.Show_open_chest\nwait 1.1\n" +
-                shot(d, "tap" + std::to_string(i));
+                d.shot("tap" + std::to_string(i));
     }
-    script += "wait 0.3\n" + shot(d, "done") + "wait 600\n";
+    script += "wait 0.3\n" + d.shot("done");
     Played p;
-    EXPECT_EQ(launch(d, script, true), 0);
-    p.err = read_file(d / "stderr.txt");
+    const auto run = d.run_to_shot(script, "done");
+    EXPECT_EQ(run.status, 0) << run.err;
+    p.err = run.err;
     p.closed = read_shot(d, "closed");
     p.steps.push_back(p.closed);
-    for (int i = 0; i < taps && fs::exists(d / ("tap" + std::to_string(i) + ".png.txt")); ++i) {
+    for (int i = 0; i < taps && d.has_shot("tap" + std::to_string(i)); ++i) {
       Shot s = read_shot(d, "tap" + std::to_string(i));
       if (s.key() != p.steps.back().key()) p.steps.push_back(std::move(s));
     }
-    p.record = json::parse(read_file(d / "data" / "Save"));
+    p.record = d.record();
     return p;
   }
 
@@ -242,13 +139,10 @@ class RewardWindow : public ::testing::Test {
       if (h["id"] == id) return &h;
     return nullptr;
   }
-
-  fs::path dir_;
-  Sheet sheet_;
 };
 
 TEST_F(RewardWindow, RoyalChestShowsEveryStepOnceInOrderAndTheRecordHoldsThem) {
-  const fs::path d = player("royal", [](json& r) { rich_chest(r, 80); });
+  AppRun& d = player("royal", [](json& r) { rich_chest(r, 80); });
   const Played p = open_royal_chest(d, 14);
   EXPECT_EQ(p.err.find("qrc:"), std::string::npos) << p.err;
 
@@ -347,7 +241,7 @@ TEST_F(RewardWindow, RoyalChestShowsEveryStepOnceInOrderAndTheRecordHoldsThem) {
 TEST_F(RewardWindow, BackKeyMidChestCreditsWhatIsLeftAndWritesTheRecord) {
   // The same chest twice: tapped through to the end, and left with the back key after two taps.
   const Played all = open_royal_chest(player("all", [](json& r) { rich_chest(r, 160); }), 14);
-  const fs::path d = player("back", [](json& r) { rich_chest(r, 160); });
+  AppRun& d = player("back", [](json& r) { rich_chest(r, 160); });
   const Played left = open_royal_chest(d, 4, 2);
   EXPECT_EQ(left.err.find("qrc:"), std::string::npos) << left.err;
   // Closed chest, coins, the first main item, the summary of everything, the main panel.
@@ -412,9 +306,9 @@ class RewardInProcess : public RewardWindow {
     }();
     return *app;
   }
-  void start(const fs::path& d) {
+  void start(const AppRun& d) {
     game::Options o;
-    o.data_dir = d / "data";
+    o.data_dir = d.data();
     o.seed = 1;
     qtfront::AppParts parts;
     parts.exit = [](int) {};
@@ -428,10 +322,10 @@ class RewardInProcess : public RewardWindow {
     RewardWindow::TearDown();
   }
   core::Events& ev() { return app_->game()->events(); }
-  Shot look(const fs::path& d, const std::string& name) {
+  Shot look(const AppRun& d, const std::string& name) {
     pause_for(50);
     const QImage img = app_->window()->grabWindow();
-    EXPECT_TRUE(img.save(QString::fromStdString((d / (name + ".png")).string()))) << name;
+    EXPECT_TRUE(img.save(QString::fromStdString((d.dir() / (name + ".png")).string()))) << name;
     Shot s;
     texts_of(app_->window()->contentItem(), s.lines);
     return s;
@@ -444,7 +338,7 @@ class RewardInProcess : public RewardWindow {
 };
 
 TEST_F(RewardInProcess, PowerChoiceWaitsForAHeroThroughTheBackKeyThenCreditsThePick) {
-  const fs::path d = player("power", [](json& r) { rich_chest(r, 0); });
+  AppRun& d = player("power", [](json& r) { rich_chest(r, 0); });
   start(d);
   ev().addReward_event.publish({"power", 12, 0});
   pause_for(700);
@@ -471,12 +365,12 @@ TEST_F(RewardInProcess, PowerChoiceWaitsForAHeroThroughTheBackKeyThenCreditsTheP
   pause_for(400);
   EXPECT_TRUE(look(d, "after").has("#main_panel"));
   // Leaving wrote the record.
-  const json rec = json::parse(read_file(d / "data" / "Save"));
+  const json rec = d.record();
   EXPECT_EQ(rec["list_hero"][1]["power"], 12);
 }
 
 TEST_F(RewardInProcess, PassCardShowsAndATapCloses) {
-  const fs::path d = player("pass", [](json& r) { r["buy_pass"] = true; });
+  AppRun& d = player("pass", [](json& r) { r["buy_pass"] = true; });
   start(d);
   ev().addReward_event.publish({"pass", 0, 0});
   pause_for(800);
