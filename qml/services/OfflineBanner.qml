@@ -20,13 +20,16 @@ Item {
         onTriggered: banner.open = false
     }
 
+    // The title shares its row with the retry control; the explanation below has the whole
+    // width and two lines, its letters a little smaller where a language needs more, so the strip
+    // stays clear of the page titles under it.
     Item {
         id: strip
         visible: banner.open
         x: 92
         y: 8
         width: parent.width - 184
-        height: Math.max(72, texts.implicitHeight + 16)
+        height: info.y + info.height + 8
         Rectangle {
             anchors.fill: parent
             radius: 18
@@ -35,38 +38,54 @@ Item {
             border.width: 3
         }
         MouseArea { anchors.fill: parent; onClicked: banner.open = false }
-        Column {
-            id: texts
+        GameText {
             x: 14
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: retry.verticalCenter
             width: retry.x - x - 8
-            spacing: 1
-            GameText {
-                width: parent.width
-                text: Bridge.tr("Connect.Title", Bridge.lang)
-                color: Theme.gold
-                font.pixelSize: 19
-            }
-            GameText {
-                width: parent.width
-                text: Bridge.tr("Connect.Info", Bridge.lang)
-                wrapMode: Text.WordWrap
-                elide: Text.ElideNone
-                maximumLineCount: 3
-                outlined: false
-                color: Theme.textSoft
-                font.pixelSize: 14
-            }
+            text: Bridge.tr("Connect.Title", Bridge.lang)
+            color: Theme.gold
+            font.pixelSize: 19
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 13
         }
         GameButton {
             id: retry
-            anchors.verticalCenter: parent.verticalCenter
-            x: parent.width - width - 10
-            width: 104; height: 44
+            x: parent.width - width - 8
+            y: 6
+            width: Math.max(90, Math.ceil(retryText.advanceWidth) + 30); height: 36
             op: "Check_connect.Check"
-            label: Bridge.tr("Connect.Retry", Bridge.lang)
-            labelSize: 17
+            label: retryText.text
+            labelSize: retryText.font.pixelSize
             light: Theme.blue; deep: Theme.blueDeep
+        }
+        TextMetrics {
+            id: retryText
+            font.family: Bridge.font
+            font.bold: true
+            font.pixelSize: 16
+            text: Bridge.tr("Connect.Retry", Bridge.lang)
+        }
+        FontMetrics {
+            id: infoFont
+            font.family: Bridge.font
+            font.bold: true
+            font.pixelSize: 14
+        }
+        GameText {
+            id: info
+            x: 14
+            y: retry.y + retry.height + 2
+            width: parent.width - 28
+            height: Math.ceil(infoFont.height * 2)
+            text: Bridge.tr("Connect.Info", Bridge.lang)
+            wrapMode: Text.WordWrap
+            elide: Text.ElideNone
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 11
+            verticalAlignment: Text.AlignVCenter
+            outlined: false
+            color: Theme.textSoft
+            font.pixelSize: 14
         }
     }
 
