@@ -21,13 +21,14 @@ Item {
         // Loaded off the window's thread: the first frame comes without it, and it fades in.
         opacity: status === Image.Ready && lid.status === Image.Ready ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 200 } }
-        source: Bridge.art("Chest/Chest_2_body")
-        sourceSize.width: 512; sourceSize.height: 512
+        // Let go once the loading screen has gone.
+        source: screen.visible ? Bridge.art("Chest/Chest_2_body") : ""
+        sourceSize: Theme.artSize(width, height)
         Image {
             id: lid
             anchors.fill: parent
-            source: Bridge.art("Chest/Chest_2_lid")
-            sourceSize.width: 512; sourceSize.height: 512
+            source: screen.visible ? Bridge.art("Chest/Chest_2_lid") : ""
+            sourceSize: Theme.artSize(width, height)
         }
         SequentialAnimation on y {
             running: screen.visible

@@ -13,6 +13,7 @@ Window {
     visible: true
     title: "Chestbound"
     color: "#0b0524"
+    Binding { target: Theme; property: "artScale"; value: Math.ceil(canvas.scale * 8) / 8 }
 
     Shortcut {
         sequence: "F11"

@@ -5,6 +5,13 @@ import QtQuick
 QtObject {
     readonly property int canvasWidth: 540
     readonly property int canvasHeight: 960
+    // How many screen pixels a canvas pixel takes (the window sets it, in steps of an eighth so
+    // resizing reloads the pictures now and then, not at every pixel). Pictures are decoded at
+    // their shown size times this; the image provider adds the screen's pixel ratio.
+    // Set to the default window's (432x768) before the window binds it, so the first pictures
+    // are not loaded twice.
+    property real artScale: 0.875
+    function artSize(w, h) { return Qt.size(Math.ceil(w * artScale), Math.ceil(h * artScale)) }
 
     readonly property color bgTop: "#3d1f94"
     readonly property color bgBottom: "#120838"

@@ -29,6 +29,19 @@ PanelBase {
     function shower(count) { if (content.item) content.item.effects.shower(count) }
     function wave() { if (content.item) content.item.effects.wave() }
 
+    // A step after the first: built in the background while the panel is open (no tap counts
+    // for its first half second), at once when the game opens the panel on it, let go with its
+    // pictures when the panel closes. Shown once whole, so a step built because it is on screen
+    // still sees itself appear.
+    component Later: Loader {
+        property bool open: false
+        property bool showing: false
+        anchors.fill: parent
+        active: open
+        asynchronous: !showing
+        visible: status === Loader.Ready
+    }
+
     // The layout is made once the game's components exist: it reads their step numbers.
     Loader {
         id: content
@@ -62,12 +75,12 @@ PanelBase {
             }
 
             // ---- one item: a big picture, its amount, a pop and a burst ----
-            RewardItemStep { index: root.step.coins; picture: "Items/coin"; amount: root.ar("count_coint_t"); onAppeared: { root.pop(70); root.wave() } }
-            RewardItemStep { index: root.step.cristals; picture: "Items/cristal"; amount: root.ar("count_cristal_t"); amountColor: "#9fe7ff"; onAppeared: { root.pop(70); root.wave() } }
-            RewardItemStep { index: root.step.tickets; picture: "Items/ticket"; amount: root.ar("count_ticket_t"); amountColor: "#ffb0d0"; onAppeared: { root.pop(50); root.wave() } }
-            RewardItemStep { index: root.step.doubler; picture: "Items/token_x2"; amount: root.ar("count_tokenX2_t"); amountColor: "#b8ff9a"; onAppeared: { root.pop(50); root.wave() } }
-            RewardItemStep { index: root.step.multiplier; picture: "Items/multiplier"; amount: root.ar("count_multi_t"); amountColor: Theme.orange; onAppeared: { root.pop(50); root.wave() } }
-            RewardItemStep { index: root.step.pass; picture: "Items/pass"; amount: null; named: false; onAppeared: { root.pop(110); root.shower(50); root.wave() } }
+            Later { open: root.visible; showing: root.shown(root.step.coins); sourceComponent: Item { RewardItemStep { index: root.step.coins; picture: "Items/coin"; amount: root.ar("count_coint_t"); onAppeared: { root.pop(70); root.wave() } } } }
+            Later { open: root.visible; showing: root.shown(root.step.cristals); sourceComponent: Item { RewardItemStep { index: root.step.cristals; picture: "Items/cristal"; amount: root.ar("count_cristal_t"); amountColor: "#9fe7ff"; onAppeared: { root.pop(70); root.wave() } } } }
+            Later { open: root.visible; showing: root.shown(root.step.tickets); sourceComponent: Item { RewardItemStep { index: root.step.tickets; picture: "Items/ticket"; amount: root.ar("count_ticket_t"); amountColor: "#ffb0d0"; onAppeared: { root.pop(50); root.wave() } } } }
+            Later { open: root.visible; showing: root.shown(root.step.doubler); sourceComponent: Item { RewardItemStep { index: root.step.doubler; picture: "Items/token_x2"; amount: root.ar("count_tokenX2_t"); amountColor: "#b8ff9a"; onAppeared: { root.pop(50); root.wave() } } } }
+            Later { open: root.visible; showing: root.shown(root.step.multiplier); sourceComponent: Item { RewardItemStep { index: root.step.multiplier; picture: "Items/multiplier"; amount: root.ar("count_multi_t"); amountColor: Theme.orange; onAppeared: { root.pop(50); root.wave() } } } }
+            Later { open: root.visible; showing: root.shown(root.step.pass); sourceComponent: Item { RewardItemStep { index: root.step.pass; picture: "Items/pass"; amount: null; named: false; onAppeared: { root.pop(110); root.shower(50); root.wave() } } } }
             GameText {
                 visible: root.shown(root.step.pass)
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -82,30 +95,46 @@ PanelBase {
             }
 
             // ---- a new hero or look ----
-            AddHeroCard {
-                objectName: "reward_" + root.step.hero
-                visible: root.shown(root.step.hero)
-                anchors.centerIn: parent
-                anchors.verticalCenterOffset: 8
-                onVisibleChanged: if (visible) { root.pop(170); root.shower(special ? 140 : 70); root.wave() }
+            Later {
+                open: root.visible; showing: root.shown(root.step.hero)
+                sourceComponent: Item {
+                    AddHeroCard {
+                        objectName: "reward_" + root.step.hero
+                        visible: root.shown(root.step.hero)
+                        anchors.centerIn: parent
+                        anchors.verticalCenterOffset: 8
+                        onVisibleChanged: if (visible) { root.pop(170); root.shower(special ? 140 : 70); root.wave() }
+                    }
+                }
             }
 
             // ---- a power gain ----
-            RewardPowerStep { objectName: "reward_" + root.step.power; shown: root.shown(root.step.power); onAppeared: root.pop(40) }
+            Later {
+                open: root.visible; showing: root.shown(root.step.power)
+                sourceComponent: Item { RewardPowerStep { objectName: "reward_" + root.step.power; shown: root.shown(root.step.power); onAppeared: root.pop(40) } }
+            }
 
             // ---- the item counter ----
             RewardCounter { chestClosed: root.closedChest }
 
             // ---- the power choice ----
-            RewardChoice { objectName: "reward_" + root.step.choice; shown: root.choosing }
+            Later {
+                open: root.visible; showing: root.choosing
+                sourceComponent: Item { RewardChoice { objectName: "reward_" + root.step.choice; shown: root.choosing } }
+            }
 
             // ---- the summary ----
-            RewardSummary {
-                objectName: "reward_" + root.step.summary
-                shown: root.shown(root.step.summary)
-                openedKind: root.openedKind
-                mainYWithBonus: root.step.main_y_with_bonus
-                onAppeared: { root.pop(90); root.shower(40) }
+            Later {
+                open: root.visible; showing: root.shown(root.step.summary)
+                sourceComponent: Item {
+                    RewardSummary {
+                        objectName: "reward_" + root.step.summary
+                        shown: root.shown(root.step.summary)
+                        openedKind: root.openedKind
+                        mainYWithBonus: root.step.main_y_with_bonus
+                        onAppeared: { root.pop(90); root.shower(40) }
+                    }
+                }
             }
 
             // ---- tap hint ----

@@ -112,14 +112,14 @@ Item {
                 width: Math.min(parent.width * 0.86, parent.height - (chest.kind === 0 ? 52 : 66))
                 height: width
                 source: Bridge.art("Chest/Chest_" + chest.kind + "_body")
-                sourceSize.width: 512; sourceSize.height: 512
+                sourceSize: Theme.artSize(width, height)
                 opacity: chest.usable ? 1 : 0.55
             }
             Image {
                 id: lid
                 anchors.fill: body
                 source: Bridge.art("Chest/Chest_" + chest.kind + "_lid")
-                sourceSize.width: 512; sourceSize.height: 512
+                sourceSize: Theme.artSize(width, height)
                 opacity: body.opacity
                 transformOrigin: Item.Bottom
                 // A chest waiting to be opened rattles its lid now and then.

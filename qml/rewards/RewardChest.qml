@@ -61,14 +61,14 @@ Item {
         Image {
             anchors.fill: parent
             source: Bridge.art("Chest/Chest_" + index + (openTimer.running ? "_open" : "_body"))
-            sourceSize.width: 512; sourceSize.height: 512
+            sourceSize: Theme.artSize(chest.width, chest.height)
         }
         Image {
             id: lid
             anchors.fill: parent
             visible: !openTimer.running || lidFly.running
             source: Bridge.art("Chest/Chest_" + index + "_lid")
-            sourceSize.width: 512; sourceSize.height: 512
+            sourceSize: Theme.artSize(chest.width, chest.height)
             transformOrigin: Item.Center
         }
     }

@@ -73,8 +73,9 @@ Item {
                         anchors.horizontalCenter: parent.horizontalCenter
                         y: 8
                         width: parent.width - 16; height: width
-                        source: Bridge.art(Bridge.el("Add_reward.icon_sprite_" + index).p.sprite)
-                        sourceSize.width: 256; sourceSize.height: 256
+                        // Only the heroes on offer.
+                        source: entry.el.p.visible === true ? Bridge.art(Bridge.el("Add_reward.icon_sprite_" + index).p.sprite) : ""
+                        sourceSize: Theme.artSize(width, height)
                     }
                     GameText {
                         anchors.horizontalCenter: parent.horizontalCenter
