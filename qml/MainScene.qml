@@ -33,6 +33,7 @@ Item {
         { file: "panels/AdsPanel.qml", field: "ads_panel", when: "open" },
         { file: "panels/OddsPanel.qml", element: "Odds_panel.odds_panel", when: "open" },
         { file: "panels/MenuPanel.qml", field: "menu_panel", when: "open" },
+        { file: "panels/SavesPanel.qml", element: "Saves_panel.saves_panel", when: "open" },
         { file: "panels/LanguagePanel.qml", field: "language_panel", when: "open" }
     ]
     readonly property int startCount: panels.filter(p => p.when === "start").length

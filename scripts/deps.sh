@@ -7,6 +7,7 @@ CHESTBOUND_PACKAGES=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-window
   qml6-module-qtquick-templates qml6-module-qtqml-workerscript qml6-module-qtquick-particles
   qml6-module-qtquick-shapes qml6-module-qtmultimedia qml6-module-qttest
+  qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
   fonts-dejavu-core fonts-noto-cjk xvfb xauth dbus-daemon
   clang libclang-rt-14-dev
   python3-aiosmtpd openssl

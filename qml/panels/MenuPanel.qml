@@ -21,8 +21,10 @@ PanelBase {
     Item {
         id: sheet
         width: parent.width - 70
-        height: 700
+        height: 780
         x: 35
+        // Under the saves page the menu's buttons are out of the way of the keyboard too.
+        visible: Bridge.el("Saves_panel.saves_panel").p.visible !== true
         y: menu.shut ? parent.height + 40 : 150
         opacity: menu.shut ? 0 : 1
         Behavior on y { NumberAnimation { duration: 260; easing.type: Easing.OutBack } }
@@ -63,6 +65,7 @@ PanelBase {
             MenuEntry { op: "Menu_panel.Share"; icon: "ui/Icon_share"; labelKey: "Menu.Share" }
             MenuEntry { op: "Menu_panel.Review"; icon: "ui/Icon_review"; labelKey: "Menu.Review" }
             MenuEntry { op: "Send_panel.Open"; icon: "ui/Icon_feedback"; labelKey: "Menu.Feedback" }
+            MenuEntry { op: "Saves_panel.Open"; icon: "ui/Icon_saves"; labelKey: "Menu.Saves" }
         }
     }
 

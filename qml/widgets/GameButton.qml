@@ -17,6 +17,7 @@ Item {
     property bool down: mouse.pressed && mouse.containsMouse
     property bool onAdLayer: false  // an ad's own button: keys reach it under the ad cover
     signal clicked()
+    function takeFocus() { mouse.forceActiveFocus() }
     implicitWidth: 200
     implicitHeight: 64
 

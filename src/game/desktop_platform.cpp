@@ -34,6 +34,15 @@ std::string device_language() {
 
 }  // namespace
 
+std::filesystem::path export_dir(const Options& options, const std::filesystem::path& data_dir) {
+  if (!options.data_dir.empty()) return data_dir;
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) return data_dir;
+  std::error_code ec;
+  const std::filesystem::path docs = std::filesystem::path(home) / "Documents";
+  return std::filesystem::is_directory(docs, ec) ? docs : std::filesystem::path(home);
+}
+
 platform::AppSettings read_app_settings(const Options& options, const std::filesystem::path& data_dir,
                                         const std::filesystem::path& config_dir, platform::DebugLog& log) {
   auto s = platform::load_app_settings(config_dir / platform::kAppSettingsFile, log);
@@ -49,12 +58,14 @@ DesktopPlatform::DesktopPlatform(const Options& options, const std::filesystem::
                                  const std::filesystem::path& assets, bool echo_log)
     : random_(options.seed.value_or(time_seed())),
       store_(data_dir),
+      shelf_(data_dir / "backups", export_dir(options, data_dir)),
       log_(data_dir / "debug.log", echo_log),
       localization_(assets, log_, options.lang.empty() ? device_language() : options.lang),
       game_services_(!options.signin_fail),
       pf_{clock_,  scheduler_, random_, store_, log_, localization_, audio_, game_services_, update_, share_,
           device_} {
   pf_.settings = read_app_settings(options, data_dir, platform::app_config_dir(), log_);
+  pf_.shelf = &shelf_;
 }
 
 }  // namespace game

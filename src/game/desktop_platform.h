@@ -7,6 +7,10 @@
 
 namespace game {
 
+// Where the player's exports go by default and imports are looked for: the data directory when
+// one is given on the command line, else Documents in the home folder, else the home folder.
+std::filesystem::path export_dir(const Options& options, const std::filesystem::path& data_dir);
+
 // The app's settings, key by key: the ad and probe flags of `options` over the settings.json of
 // `data_dir` over the one of `config_dir` over the defaults. The data directory's file wins over
 // the player's config because it belongs to one set-up (a --data-dir for a test or a second
@@ -24,12 +28,14 @@ class DesktopPlatform {
   platform::Scheduler& scheduler() { return scheduler_; }
   platform::TsvLocalization& localization() { return localization_; }
   platform::FileSettingsStore& store() { return store_; }
+  platform::DirBackupShelf& shelf() { return shelf_; }
 
  private:
   platform::SystemClock clock_;
   platform::Scheduler scheduler_;
   platform::StdRandom random_;
   platform::FileSettingsStore store_;
+  platform::DirBackupShelf shelf_;
   platform::FileDebugLog log_;
   platform::TsvLocalization localization_;
   // The window's front end replaces these with its own (sound output, clipboard, screen).

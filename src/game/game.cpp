@@ -197,7 +197,7 @@ void Game::start_main_screen() {
   // Back on the reward panel credits every item already paid for and shows the summary; back on the
   // summary closes it.
   main_->panel_manager.finish_reward = [this] { main_->add_reward.Back(); };
-  main_->panel_manager.close_overlay = [this] { return main_->odds_panel.Back(); };
+  main_->panel_manager.close_overlay = [this] { return main_->odds_panel.Back() || main_->saves_panel.Back(); };
   start_ = std::make_unique<core::StartGame>(*ctx_);
   main_started_ = true;
   start_->Start_Game();

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <system_error>
 
 namespace platform {
@@ -39,15 +41,17 @@ std::vector<std::string> DirBackupShelf::list(Shelf s) {
   return names;
 }
 
+namespace {
+
 // Opened without blocking and read only when a regular file of a sane size: a FIFO, a device or
-// a huge file under a copy's name can never stall or swamp the game.
-std::optional<std::string> DirBackupShelf::read(Shelf s, std::string_view name) {
-  if (!plain_name(name)) return std::nullopt;
-  const fs::path path = dir(s) / std::string(name);
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+// a huge file under a copy's name can never stall or swamp the game. A link is followed only to a
+// file the player named.
+std::optional<std::string> read_path(const fs::path& path, bool follow) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW));
   if (fd < 0) return std::nullopt;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) > kMaxFile) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+      static_cast<std::size_t>(st.st_size) > BackupShelf::kMaxFile) {
     ::close(fd);
     return std::nullopt;
   }
@@ -62,7 +66,7 @@ std::optional<std::string> DirBackupShelf::read(Shelf s, std::string_view name) 
       return std::nullopt;
     }
     text.append(buf, static_cast<std::size_t>(n));
-    if (text.size() > kMaxFile) {
+    if (text.size() > BackupShelf::kMaxFile) {
       ::close(fd);
       return std::nullopt;
     }
@@ -71,14 +75,13 @@ std::optional<std::string> DirBackupShelf::read(Shelf s, std::string_view name) 
   return text;
 }
 
-bool DirBackupShelf::write(Shelf s, std::string_view name, std::string_view text) {
-  if (!plain_name(name)) return false;
-  std::error_code ec;
-  fs::create_directories(dir(s), ec);
-  const fs::path path = dir(s) / std::string(name);
-  const fs::path temp = dir(s) / (std::string(name) + ".part");
+BackupShelf::Put write_in(const fs::path& dir, std::string_view name, std::string_view text) {
+  using Put = BackupShelf::Put;
+  if (!plain_name(name)) return Put::failed;
+  const fs::path path = dir / std::string(name);
+  const fs::path temp = dir / (std::string(name) + ".part");
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+  if (fd < 0) return Put::failed;
   const char* p = text.data();
   std::size_t left = text.size();
   bool ok = true;
@@ -95,15 +98,55 @@ bool DirBackupShelf::write(Shelf s, std::string_view name, std::string_view text
   if (ok && ::fsync(fd) != 0) ok = false;
   if (::close(fd) != 0) ok = false;
   // A link makes the name only when nothing stands there: a copy is never replaced or cut short.
-  if (ok && ::link(temp.c_str(), path.c_str()) != 0) ok = false;
+  bool taken = false;
+  if (ok && ::link(temp.c_str(), path.c_str()) != 0) {
+    taken = errno == EEXIST;
+    ok = false;
+  }
   ::unlink(temp.c_str());
-  if (!ok) return false;
-  const int dfd = ::open(dir(s).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (!ok) return taken ? Put::taken : Put::failed;
+  const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     ::fsync(dfd);
     ::close(dfd);
   }
-  return true;
+  return Put::written;
+}
+
+}  // namespace
+
+std::optional<std::string> DirBackupShelf::read(Shelf s, std::string_view name) {
+  if (!plain_name(name)) return std::nullopt;
+  return read_path(dir(s) / std::string(name), false);
+}
+
+bool DirBackupShelf::write(Shelf s, std::string_view name, std::string_view text) {
+  std::error_code ec;
+  fs::create_directories(dir(s), ec);
+  return write_in(dir(s), name, text) == Put::written;
+}
+
+std::string DirBackupShelf::resolve(std::string_view typed) const {
+  std::string t(typed);
+  while (!t.empty() && std::isspace(static_cast<unsigned char>(t.back()))) t.pop_back();
+  t.erase(0, t.find_first_not_of(" \t\r\n"));
+  fs::path p(t);
+  const char* home = std::getenv("HOME");
+  if (home && *home && (t == "~" || t.rfind("~/", 0) == 0)) p = fs::path(home) / t.substr(std::min<std::size_t>(2, t.size()));
+  if (p.is_relative()) p = exports_ / p;
+  return p.lexically_normal().string();
+}
+
+std::optional<std::string> DirBackupShelf::read_file(const std::string& path) { return read_path(path, true); }
+
+BackupShelf::Put DirBackupShelf::write_file(const std::string& path, std::string_view text) {
+  const fs::path p(path);
+  return write_in(p.parent_path(), p.filename().string(), text);
+}
+
+bool DirBackupShelf::exists(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;
 }
 
 bool DirBackupShelf::remove(Shelf s, std::string_view name) {
@@ -177,6 +220,41 @@ bool MemoryBackupShelf::remove(Shelf s, std::string_view name) {
 
 std::string MemoryBackupShelf::where(Shelf s, std::string_view name) const {
   return std::string(s == Shelf::backups ? "backups/" : "exports/") + std::string(name);
+}
+
+std::string MemoryBackupShelf::resolve(std::string_view typed) const {
+  if (!typed.empty() && typed.front() == '/') return std::string(typed);
+  return "exports/" + std::string(typed);
+}
+
+namespace {
+// The exports shelf's name of a path, or "" for a path elsewhere.
+std::string_view export_of(std::string_view path) {
+  constexpr std::string_view prefix = "exports/";
+  if (path.substr(0, prefix.size()) != prefix || !plain_name(path.substr(prefix.size()))) return {};
+  return path.substr(prefix.size());
+}
+}  // namespace
+
+std::optional<std::string> MemoryBackupShelf::read_file(const std::string& path) {
+  if (const auto name = export_of(path); !name.empty()) return read(Shelf::exports, name);
+  auto it = elsewhere.find(path);
+  if (it == elsewhere.end() || it->second.size() > kMaxFile) return std::nullopt;
+  return it->second;
+}
+
+BackupShelf::Put MemoryBackupShelf::write_file(const std::string& path, std::string_view text) {
+  if (exists(path)) return Put::taken;
+  if (fail_writes) return Put::failed;
+  const auto name = export_of(path);
+  if (!name.empty()) return write(Shelf::exports, name, text) ? Put::written : Put::failed;
+  elsewhere.emplace(path, std::string(text));
+  return Put::written;
+}
+
+bool MemoryBackupShelf::exists(const std::string& path) {
+  const auto name = export_of(path);
+  return name.empty() ? elsewhere.count(path) > 0 : exports.count(name) > 0;
 }
 
 }  // namespace platform

@@ -35,6 +35,17 @@ class BackupShelf {
   virtual bool remove(Shelf s, std::string_view name) = 0;
   // Where the file is (or would be), for the player.
   virtual std::string where(Shelf s, std::string_view name) const = 0;
+
+  // Files the player names by path. `resolve` makes a typed path whole without the disk: "~" is
+  // the home folder, a relative path lies in the exports folder.
+  virtual std::string resolve(std::string_view typed) const = 0;
+  // As read(), for a file anywhere.
+  virtual std::optional<std::string> read_file(const std::string& path) = 0;
+  enum class Put { written, taken, failed };
+  // As write(): whole, durable, never over a file already there (`taken`). The folder must exist.
+  virtual Put write_file(const std::string& path, std::string_view text) = 0;
+  // False only when nothing at all stands at `path`.
+  virtual bool exists(const std::string& path) = 0;
   // Runs `work` off the window's thread, then `done` back on the game's thread. This default
   // runs both at once, as the memory shelf and the tests do.
   virtual void run(std::function<void()> work, std::function<void()> done) {
@@ -60,6 +71,10 @@ class DirBackupShelf final : public BackupShelf {
   bool write(Shelf s, std::string_view name, std::string_view text) override;
   bool remove(Shelf s, std::string_view name) override;
   std::string where(Shelf s, std::string_view name) const override;
+  std::string resolve(std::string_view typed) const override;
+  std::optional<std::string> read_file(const std::string& path) override;
+  Put write_file(const std::string& path, std::string_view text) override;
+  bool exists(const std::string& path) override;
   void run(std::function<void()> work, std::function<void()> done) override;
   // Waits until every piece of work handed over has run.
   void finish();
@@ -79,7 +94,8 @@ class DirBackupShelf final : public BackupShelf {
   std::thread worker_;  // started with the first work
 };
 
-// Shelves in memory, for tests.
+// Shelves in memory, for tests. Paths of the exports shelf are "exports/NAME"; any other path is a
+// file of `elsewhere`.
 class MemoryBackupShelf final : public BackupShelf {
  public:
   std::vector<std::string> list(Shelf s) override;
@@ -87,9 +103,13 @@ class MemoryBackupShelf final : public BackupShelf {
   bool write(Shelf s, std::string_view name, std::string_view text) override;
   bool remove(Shelf s, std::string_view name) override;
   std::string where(Shelf s, std::string_view name) const override;
+  std::string resolve(std::string_view typed) const override;
+  std::optional<std::string> read_file(const std::string& path) override;
+  Put write_file(const std::string& path, std::string_view text) override;
+  bool exists(const std::string& path) override;
 
   std::map<std::string, std::string, std::less<>>& files(Shelf s) { return s == Shelf::backups ? backups : exports; }
-  std::map<std::string, std::string, std::less<>> backups, exports;
+  std::map<std::string, std::string, std::less<>> backups, exports, elsewhere;
   bool fail_writes = false;  // a full disk
 };
 

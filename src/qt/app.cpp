@@ -125,6 +125,8 @@ App::~App() {
   engine_.reset();
   driver_.reset();
   game_.reset();
+  // A copy still being written finishes; outcomes posted now find the game gone and do nothing.
+  if (desktop_) desktop_->shelf().finish();
 }
 
 QQuickWindow* App::window() { return window_.data(); }
@@ -151,6 +153,11 @@ std::optional<int> App::start(const std::string& argv0) {
                                                                 d.localization, audio, d.game_services, d.update,
                                                                 *share_, *device_});
   pf_->settings = d.settings;
+  // The shelf's outcomes come back on this thread.
+  pf_->shelf = &desktop_->shelf();
+  desktop_->shelf().post = [this](std::function<void()> done) {
+    QMetaObject::invokeMethod(this, std::move(done), Qt::QueuedConnection);
+  };
   probe_ = std::make_unique<QtHttpProbe>();
   // The installed icon of the game, by its theme name, for both of the reminder's pictures.
   notifications_ = std::make_unique<DBusNotifications>(d.clock, d.log, [] { return QDBusConnection::sessionBus(); },

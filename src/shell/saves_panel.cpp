@@ -1,6 +1,7 @@
 #include "shell/saves_panel.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -38,6 +39,24 @@ std::string free_name(platform::BackupShelf& shelf, Shelf s, const std::string& 
     name = base + "-" + std::to_string(n) + std::string(kJson);
   return name;
 }
+
+// Writes `path`, or when the name is taken the first free of NAME-2.EXT, NAME-3.EXT, ...
+std::string keep_file(platform::BackupShelf& shelf, const std::string& path, const std::string& text) {
+  const std::filesystem::path p(path);
+  const std::string stem = p.stem().string(), ext = p.extension().string();
+  for (int n = 1; n <= 50; ++n) {
+    const std::string candidate =
+        n == 1 ? path : (p.parent_path() / (stem + "-" + std::to_string(n) + ext)).string();
+    switch (shelf.write_file(candidate, text)) {
+      case platform::BackupShelf::Put::written: return candidate;
+      case platform::BackupShelf::Put::failed: return {};
+      case platform::BackupShelf::Put::taken: break;
+    }
+  }
+  return {};
+}
+
+std::string file_name(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
 // Writes under a free name; another copy may have taken it in between, so a few tries.
 std::string keep(platform::BackupShelf& shelf, Shelf s, const std::string& base, const std::string& text) {
@@ -81,6 +100,8 @@ Saves_panel::Saves_panel(core::Context& ctx, platform::BackupShelf& shelf) : ctx
   where_t.set_text(shelf_.where(Shelf::exports, ""));
   // Save subscribed first: the text just written is the one copied.
   ctx.ev.save_event.subscribe([this] { Daily(); });
+  // Leaving the menu leaves its saves page.
+  ctx.ev.close_menu_panel_event.subscribe([this] { Close(); });
   bind(ctx.ui);
 }
 
@@ -97,38 +118,72 @@ void Saves_panel::tell(const std::string& key, const std::string& extra) {
   ctx_.ev.info_event.publish(text);
 }
 
+void Saves_panel::show(const std::string& state) {
+  page.play(state);
+  saves_panel.set_visible(!state.empty());
+}
+
 void Saves_panel::Open() {
   if (page.state() == "closing") return;
-  page.play("menu");
+  show("menu");
 }
 
 void Saves_panel::Close() {
   if (page.state() == "closing") return;
-  page.play("");
+  show("");
+}
+
+bool Saves_panel::Back() {
+  const std::string state = page.state();
+  if (state.empty()) return false;
+  if (state == "menu") Close();
+  else if (state != "closing") Open();
+  return true;
+}
+
+void Saves_panel::Export_page() {
+  if (page.state() != "menu" || ctx_.save.replaced()) return;
+  path_field.set_text(shelf_.where(Shelf::exports, export_name(ctx_.pf.clock.now())));
+  show("export");
+}
+
+std::string Saves_panel::picked_path() const {
+  std::string path = shelf_.resolve(path_field.text());
+  if (std::filesystem::path(path).filename().empty())
+    path = (std::filesystem::path(path) / export_name(ctx_.pf.clock.now())).string();
+  return path;
 }
 
 void Saves_panel::Export() {
   if (working_ || ctx_.save.replaced()) return;
   working_ = true;
   auto text = std::make_shared<std::string>(core::to_text(ctx_.save.save));
-  auto name = std::make_shared<std::string>();
-  std::string base = export_name(ctx_.pf.clock.now());
-  base.resize(base.size() - kJson.size());
-  run([&sh = shelf_, text, name, base] { *name = keep(sh, Shelf::exports, base, *text); },
-             [this, name] {
-               working_ = false;
-               if (name->empty()) {
-                 ctx_.pf.log.log("Saves: the export could not be written");
-                 tell("Saves.ExportFailed");
-                 return;
-               }
-               const std::string where = shelf_.where(Shelf::exports, *name);
-               ctx_.pf.log.log("Saves: exported to " + where);
-               tell("Saves.Exported", where);
-             });
+  auto path = std::make_shared<std::string>(picked_path());
+  run([&sh = shelf_, text, path] { *path = keep_file(sh, *path, *text); },
+      [this, path] {
+        working_ = false;
+        if (path->empty()) {
+          ctx_.pf.log.log("Saves: the export could not be written");
+          tell("Saves.ExportFailed");
+          return;
+        }
+        ctx_.pf.log.log("Saves: exported to " + *path);
+        if (page.state() == "export") show("menu");
+        tell("Saves.Exported", *path);
+      });
 }
 
 void Saves_panel::Import_list() { show_list(Shelf::exports); }
+
+void Saves_panel::Import() {
+  if (page.state() != "import") return;
+  const std::string path = picked_path();
+  take(true, file_name(path), [&sh = shelf_, path](bool& missing) {
+    auto text = sh.read_file(path);
+    missing = !text && !sh.exists(path);
+    return text;
+  });
+}
 void Saves_panel::Restore_list() { show_list(Shelf::backups); }
 
 void Saves_panel::show_list(Shelf s) {
@@ -153,7 +208,9 @@ void Saves_panel::show_list(Shelf s) {
           row_t[i].set_visible(shown);
         }
         empty_t.set_visible(names_.empty());
-        page.play(s == Shelf::exports ? "import" : "restore");
+        if (s == Shelf::exports)
+          path_field.set_text(shelf_.where(Shelf::exports, names_.empty() ? std::string{} : names_.front()));
+        show(s == Shelf::exports ? "import" : "restore");
       });
 }
 
@@ -161,33 +218,46 @@ void Saves_panel::Pick(int n) {
   const std::string& state = page.state();
   if (state != "import" && state != "restore") return;
   if (n < 0 || n >= static_cast<int>(names_.size())) return;
-  take(listed_, names_[n]);
+  const Shelf from = listed_;
+  const std::string name = names_[n];
+  take(from == Shelf::exports, name, [&sh = shelf_, from, name](bool& missing) {
+    auto text = sh.read(from, name);
+    missing = !text && !sh.exists(sh.where(from, name));
+    return text;
+  });
 }
 
-void Saves_panel::take(Shelf from, std::string name) {
+void Saves_panel::take(bool imported, std::string name,
+                       std::function<std::optional<std::string>(bool& missing)> read) {
   if (working_ || ctx_.save.replaced()) return;
   working_ = true;
   const std::string current = core::to_text(ctx_.save.save);
-  const std::string base = std::string(from == Shelf::exports ? "before-import-" : "before-restore-") +
-                           stamp_of(ctx_.pf.clock.now());
+  const std::string base =
+      std::string(imported ? "before-import-" : "before-restore-") + stamp_of(ctx_.pf.clock.now());
   struct Outcome {
     bool read = false;
+    bool missing = false;
     Import_check check;
     std::string backup;
   };
   auto out = std::make_shared<Outcome>();
   const core::Hero_excel_list* catalogue = ctx_.save.catalogue;
   run(
-      [&sh = shelf_, from, name, current, base, out, catalogue] {
-        const auto text = sh.read(from, name);
+      [&sh = shelf_, read = std::move(read), current, base, out, catalogue] {
+        const auto text = read(out->missing);
         out->read = text.has_value();
         if (!text) return;
         out->check = check_import(*text, catalogue);
         // The record the player has now is kept before anything replaces it.
         if (out->check.ok) out->backup = keep(sh, Shelf::backups, base, current);
       },
-      [this, from, name, out] {
+      [this, imported, name, out] {
         working_ = false;
+        if (out->missing) {
+          ctx_.pf.log.log("Saves: no file " + name + "; nothing changed");
+          tell("Saves.NotFound", name);
+          return;
+        }
         if (!out->read || !out->check.ok) {
           ctx_.pf.log.log("Saves: " + name + " is not a record the game can use; nothing changed");
           for (const std::string& n : out->check.notes) ctx_.pf.log.log("Saves: " + n);
@@ -202,8 +272,8 @@ void Saves_panel::take(Shelf from, std::string name) {
         for (const std::string& n : out->check.notes) ctx_.pf.log.log("Saves: " + name + ": " + n);
         ctx_.pf.log.log("Saves: " + name + " replaces the record; the previous one is kept as " + out->backup);
         ctx_.save.Replace_stored(std::move(out->check.accepted));
-        page.play("closing");
-        tell(from == Shelf::exports ? "Saves.Imported" : "Saves.Restored");
+        show("closing");
+        tell(imported ? "Saves.Imported" : "Saves.Restored");
         ctx_.pf.scheduler.invoke(this, "Saves_close", kCloseDelay, [this] {
           if (quit) quit();
         });
@@ -212,7 +282,7 @@ void Saves_panel::take(Shelf from, std::string name) {
 
 void Saves_panel::Reset() {
   if (page.state() != "menu" || working_) return;
-  page.play("confirm");
+  show("confirm");
 }
 
 void Saves_panel::Reset_confirm() {
@@ -227,12 +297,12 @@ void Saves_panel::Reset_confirm() {
                if (backup->empty()) {
                  ctx_.pf.log.log("Saves: the record could not be backed up; it was not reset");
                  tell("Saves.BackupFailed");
-                 page.play("menu");
+                 show("menu");
                  return;
                }
                ctx_.pf.log.log("Saves: progress reset; the previous record is kept as " + *backup);
                ctx_.save.Replace_stored(core::to_text(core::Save_json{}));
-               page.play("closing");
+               show("closing");
                tell("Saves.ResetDone");
                ctx_.pf.scheduler.invoke(this, "Saves_close", kCloseDelay, [this] {
                  if (quit) quit();
@@ -266,13 +336,19 @@ void Saves_panel::Daily() {
 
 void Saves_panel::bind(ui::Registry& ui) {
   auto s = ui.scope("Saves_panel");
-  s.element("page", page).element("empty_t", empty_t).element("where_t", where_t);
+  s.element("saves_panel", saves_panel)
+      .element("page", page)
+      .element("empty_t", empty_t)
+      .element("where_t", where_t)
+      .element("path_field", path_field);
   for (int i = 0; i < kRows; ++i) s.element("row_t_" + std::to_string(i), row_t[i]);
   using Op = std::function<void()>;
   s.operation("Open", Op([this] { Open(); }))
       .operation("Close", Op([this] { Close(); }))
+      .operation("Export_page", Op([this] { Export_page(); }))
       .operation("Export", Op([this] { Export(); }))
       .operation("Import_list", Op([this] { Import_list(); }))
+      .operation("Import", Op([this] { Import(); }))
       .operation("Restore_list", Op([this] { Restore_list(); }))
       .operation("Reset", Op([this] { Reset(); }))
       .operation("Reset_confirm", Op([this] { Reset_confirm(); }))

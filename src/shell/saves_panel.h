@@ -41,18 +41,29 @@ class Saves_panel {
 
   Saves_panel(core::Context& ctx, platform::BackupShelf& shelf);
 
-  ui::Animator page;               // "" closed, "menu", "import", "restore", "confirm", "closing"
+  ui::Panel saves_panel{false};    // shown while the page is open
+  // "" closed, "menu", "export", "import", "restore", "confirm", "closing"
+  ui::Animator page;
   std::array<ui::Text, kRows> row_t;  // file names of the list shown
   ui::Text empty_t;                // shown when the list has nothing
   ui::Text where_t;                // the folder exports go to and imports come from
+  ui::Input path_field;            // the file to export to or import from
 
   // Closes the app once a new record is handed to the store; the game writes nothing more.
   std::function<void()> quit;
 
   void Open();
   void Close();
+  // Back key: one step back within the page; false when it is closed.
+  bool Back();
+  // The export page, the path field at today's name in the exports folder.
+  void Export_page();
+  // Writes the record to the path field's file (a free name beside it when that one is taken).
   void Export();
+  // The import page: the exports found in the folder, the newest in the path field.
   void Import_list();
+  // Takes the path field's file.
+  void Import();
   void Restore_list();
   void Pick(int n);
   void Reset();
@@ -67,8 +78,11 @@ class Saves_panel {
  private:
   // Work touches only the shelf and what it captured; `done` runs while this panel lives.
   void run(std::function<void()> work, std::function<void()> done);
+  void show(const std::string& state);
   void show_list(platform::Shelf s);
-  void take(platform::Shelf from, std::string name);
+  void take(bool imported, std::string name, std::function<std::optional<std::string>(bool& missing)> read);
+  // The path field made whole; today's export name when it names no file.
+  std::string picked_path() const;
   void replace_after_backup(std::string current, std::string kind, std::string text, std::string notice);
   void tell(const std::string& key, const std::string& extra = {});
 

@@ -81,6 +81,39 @@ TEST(SavesPanel, ExportThenImportRoundTripsTheRecordByteForByte) {
   EXPECT_EQ(next.save.coint_count, 1234);
 }
 
+TEST(SavesPanel, AFileThePlayerNamesIsWrittenBesideAnyThereAndReadBack) {
+  SavesWorld w;
+  w.panel.Open();
+  w.panel.Export_page();
+  EXPECT_EQ(w.panel.path_field.text(), "exports/chestbound-2026-12-22.json");
+  w.panel.path_field.edit("/home/p/mine.json");
+  w.panel.Export();
+  ASSERT_EQ(w.shelf.elsewhere.count("/home/p/mine.json"), 1u);
+  const std::string exported = w.shelf.elsewhere["/home/p/mine.json"];
+  EXPECT_EQ(exported, w.stored());
+  EXPECT_EQ(w.panel.page.state(), "menu");
+  // The same name again leaves the first file as it was.
+  w.rec().coint_count = 99;
+  w.panel.Export_page();
+  w.panel.path_field.edit("/home/p/mine.json");
+  w.panel.Export();
+  EXPECT_EQ(w.shelf.elsewhere["/home/p/mine.json"], exported);
+  EXPECT_EQ(w.shelf.elsewhere.count("/home/p/mine-2.json"), 1u);
+  EXPECT_NE(w.notices.back().find("/home/p/mine-2.json"), std::string::npos);
+
+  // A path with no file is told as such; nothing changes.
+  w.panel.Import_list();
+  w.panel.path_field.edit("/home/p/mnie.json");
+  w.panel.Import();
+  EXPECT_TRUE(w.told("Saves.NotFound"));
+  EXPECT_FALSE(w.save.replaced());
+  EXPECT_TRUE(w.shelf.backups.empty());
+  w.panel.path_field.edit("/home/p/mine.json");
+  w.panel.Import();
+  EXPECT_EQ(w.stored(), exported);
+  EXPECT_TRUE(w.told("Saves.Imported"));
+}
+
 TEST(SavesPanel, ADamagedOrHostileImportIsRefusedAndChangesNothing) {
   std::string deep(100000, '[');
   const std::string good = [] {
@@ -186,6 +219,16 @@ TEST(SavesPanel, ResetAsksFirstAndKeepsABackup) {
   w.panel.Open();
   w.panel.Reset();
   EXPECT_EQ(w.panel.page.state(), "confirm");
+  // Back steps out of the question, and out of the page; it answers nothing.
+  EXPECT_TRUE(w.panel.Back());
+  EXPECT_EQ(w.panel.page.state(), "menu");
+  w.panel.Reset_confirm();
+  EXPECT_FALSE(w.save.replaced());
+  EXPECT_TRUE(w.panel.Back());
+  EXPECT_FALSE(w.panel.saves_panel.get_bool("visible"));
+  EXPECT_FALSE(w.panel.Back());
+  w.panel.Open();
+  w.panel.Reset();
   w.panel.Reset_confirm();
   w.panel.Reset_confirm();  // a double press
   ASSERT_EQ(w.shelf.backups.size(), 1u);
@@ -214,6 +257,19 @@ TEST(DirBackupShelf, KeepsCopiesWholeAndReadsOnlyPlainFiles) {
   EXPECT_EQ(shelf.list(Shelf::backups), std::vector<std::string>{"a.json"});
   EXPECT_TRUE(shelf.remove(Shelf::backups, "a.json"));
   EXPECT_EQ(shelf.read(Shelf::backups, "a.json"), std::nullopt);
+
+  // Files the player names: the same care, anywhere.
+  using Put = platform::BackupShelf::Put;
+  const std::string mine = (dir.path / "mine.json").string();
+  EXPECT_EQ(shelf.write_file(mine, "one"), Put::written);
+  EXPECT_EQ(shelf.write_file(mine, "two"), Put::taken);
+  EXPECT_EQ(shelf.read_file(mine), "one");
+  EXPECT_EQ(shelf.write_file((dir.path / "no such folder" / "x.json").string(), "x"), Put::failed);
+  EXPECT_EQ(shelf.read_file((dir.path / "out" / "chestbound-fifo.json").string()), std::nullopt);
+  EXPECT_FALSE(shelf.exists((dir.path / "mnie.json").string()));
+  EXPECT_TRUE(shelf.exists((dir.path / "out" / "chestbound-fifo.json").string()));
+  EXPECT_EQ(shelf.resolve(" b.json "), (dir.path / "out" / "b.json").string());
+  EXPECT_EQ(shelf.resolve(mine), mine);
 }
 
 }  // namespace
