@@ -92,13 +92,27 @@ class AppRun {
   std::filesystem::path data() const { return dir_ / "data"; }
 
   // Runs the script to its end ("quit", or a mistake in it). `more` holds flags split at spaces.
-  Outcome run(const std::string& script, const std::string& more = "") { return launch(script, more, {}); }
+  Outcome run(const std::string& script, const std::string& more = "") { return launch(script, more, {}, 0); }
 
   // Runs the script until the screenshot `name` is taken and stops the app there with SIGKILL, so
   // that what is on disk is what the game wrote by itself, not the save of a quit. The script
-  // must take that screenshot; the app waits after it.
+  // must take that screenshot; the app waits after it. The status is 0 once it was taken.
   Outcome run_to_shot(const std::string& script, const std::string& name, const std::string& more = "") {
-    return launch(script + "screenshot " + (dir_ / ".end.png").string() + "\nwait 3600\n", more, name);
+    // The marker comes after the wanted screenshot, so that one is whole.
+    const auto marker = dir_ / ".end.png";
+    std::error_code ec;
+    std::filesystem::remove(marker, ec);
+    Outcome out = launch(script + "screenshot " + marker.string() + "\nwait 3600\n", more,
+                         [&] { return std::filesystem::exists(marker) && !writing(); }, SIGKILL);
+    if (out.status == 0 && !has_shot(name)) out.status = -1;
+    return out;
+  }
+
+  // Runs the script until `stop` holds (asked every few milliseconds), then sends the app
+  // `signal`: SIGKILL gives status 0, any other the status the app then ends with.
+  Outcome run_to(const std::string& script, const std::function<bool()>& stop, int signal,
+                 const std::string& more = "") {
+    return launch(script, more, stop, signal);
   }
 
   // The script line for a screenshot, and what it showed.
@@ -156,11 +170,9 @@ class AppRun {
     return false;
   }
 
-  Outcome launch(const std::string& script, const std::string& more, const std::string& stop_at) {
+  Outcome launch(const std::string& script, const std::string& more, const std::function<bool()>& stop,
+                 int signal) {
     std::ofstream(dir_ / "script.txt") << script;
-    std::error_code ec;
-    std::filesystem::remove(dir_ / ".end.png", ec);
-    std::filesystem::remove(dir_ / ".end.png.txt", ec);
     std::vector<std::string> args{CHESTBOUND_APP_BIN, "--data-dir", data().string(), "--script",
                                   (dir_ / "script.txt").string()};
     args.insert(args.end(), flags.begin(), flags.end());
@@ -182,20 +194,23 @@ class AppRun {
       return out;
     }
 
-    int status = 0;
     const auto until = std::chrono::steady_clock::now() + limit;
-    bool ended = false, stopped = false;
-    while (std::chrono::steady_clock::now() < until) {
-      if (::waitpid(pid, &status, WNOHANG) == pid) {
-        ended = true;
-        break;
+    int status = 0;
+    bool ended = false, signalled = false;
+    while (!ended && std::chrono::steady_clock::now() < until) {
+      ended = ::waitpid(pid, &status, WNOHANG) == pid;
+      if (ended || signalled || !stop || !stop()) {
+        if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        continue;
       }
-      // The marker comes after the wanted screenshot, so that one is whole.
-      if (!stop_at.empty() && std::filesystem::exists(dir_ / ".end.png") && !writing()) {
-        stopped = true;
-        break;
+      ::kill(pid, signal);
+      signalled = true;
+      if (signal == SIGKILL) {
+        ::waitpid(pid, &status, 0);
+        out.err = log();
+        out.status = 0;
+        return out;
       }
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     if (!ended) {
       ::kill(pid, SIGKILL);
@@ -203,7 +218,6 @@ class AppRun {
     }
     out.err = log();
     if (ended) out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    else if (stopped) out.status = has_shot(stop_at) ? 0 : -1;
     else ADD_FAILURE() << "the app did not finish its script within " << limit.count() << " s\n" << out.err;
     return out;
   }

@@ -43,7 +43,7 @@ TEST_F(PlayWindow, FiveStandardMatchesShowTheirRowsAndTheRecordHoldsWhatTheyShow
   const json before = record();
   // The exit shows only once the tokens have counted up: wait for it with pictures along the way.
   std::string script = "wait 1\npress Play_panel.Check_start_game\nwait 0.6\n" + shot("playing") + "wait 2\n";
-  for (int i = 0; i < 12; ++i) script += "wait 1\n" + shot("end" + std::to_string(i));
+  script += app().shots("end", std::vector<double>(12, 1.0));
   script += "press Play_panel.Close_panel\nwait 0.6\n" + shot("main") + "quit\n";
   ASSERT_EQ(run(script), 0) << log();
 
@@ -53,8 +53,7 @@ TEST_F(PlayWindow, FiveStandardMatchesShowTheirRowsAndTheRecordHoldsWhatTheyShow
   EXPECT_FALSE(playing.has("#exit_b"));
 
   // Once the exit shows everything has run: the rows, the totals and the counted tokens.
-  Shot end;
-  for (int i = 0; i < 12 && !end.has("#exit_b"); ++i) end = read_shot("end" + std::to_string(i));
+  const Shot end = app().first_shot("end", 12, [](const Shot& s) { return s.has("#exit_b"); });
   ASSERT_TRUE(end.has("#exit_b")) << "the exit button never showed";
   int wins = 0, booty = 0, rows = 0;
   for (int i = 0; i < 5; ++i) {

@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -315,15 +317,31 @@ class RewardInProcess : public RewardWindow {
     app_ = std::make_unique<qtfront::App>(qt(), o, parts);
     ASSERT_FALSE(app_->start("reward_ui_test").has_value());
     ASSERT_TRUE(run_until([&] { return app_->main_started(); }));
-    pause_for(1200);  // the panels are built in the background
+    // The panels are built in the background: wait for the main panel and for nothing more to be
+    // under construction.
+    ASSERT_TRUE(run_until([&] { return on_screen().has("#main_panel") && settled(); }));
   }
   void TearDown() override {
     app_.reset();
     RewardWindow::TearDown();
   }
   core::Events& ev() { return app_->game()->events(); }
+  bool settled() const {
+    const QQmlEngine* e = qmlEngine(app_->window());
+    const QQmlIncubationController* c = e ? e->incubationController() : nullptr;
+    return !c || c->incubatingObjectCount() == 0;
+  }
+  Shot on_screen() const {
+    Shot s;
+    texts_of(app_->window()->contentItem(), s.lines);
+    return s;
+  }
+  // A picture once the window shows what `ready` looks for (or after a generous limit).
+  Shot look_when(const AppRun& d, const std::string& name, const std::function<bool(const Shot&)>& ready) {
+    EXPECT_TRUE(run_until([&] { return ready(on_screen()); }, 20000, 10)) << name << " never came";
+    return look(d, name);
+  }
   Shot look(const AppRun& d, const std::string& name) {
-    pause_for(50);
     const QImage img = app_->window()->grabWindow();
     EXPECT_TRUE(img.save(QString::fromStdString((d.dir() / (name + ".png")).string()))) << name;
     Shot s;
@@ -341,8 +359,7 @@ TEST_F(RewardInProcess, PowerChoiceWaitsForAHeroThroughTheBackKeyThenCreditsTheP
   AppRun& d = player("power", [](json& r) { rich_chest(r, 0); });
   start(d);
   ev().addReward_event.publish({"power", 12, 0});
-  pause_for(700);
-  const Shot choice = look(d, "choice");
+  const Shot choice = look_when(d, "choice", [](const Shot& s) { return s.step() == 10 && s.has("#hero_2"); });
   EXPECT_EQ(choice.step(), 10);
   EXPECT_EQ(choice.named("amount"), "+12");
   for (int id : {0, 1, 2}) EXPECT_TRUE(choice.has("#hero_" + std::to_string(id))) << id;
@@ -351,20 +368,21 @@ TEST_F(RewardInProcess, PowerChoiceWaitsForAHeroThroughTheBackKeyThenCreditsTheP
   // The back key cannot leave the choice, and taps beside the heroes do nothing.
   back_key();
   app_->game()->press("Add_reward.Show_open_chest", {});
-  pause_for(400);
+  pause_for(400);  // nothing to wait for: whatever they would do has had its time
   EXPECT_EQ(look(d, "choice_after_back").step(), 10);
   EXPECT_EQ(app_->game()->save().save.list_hero[1]->power, 0);
 
   ASSERT_TRUE(app_->game()->press("Add_reward.Chose_hero_add_power", {1}));
-  pause_for(2600);
-  const Shot gain = look(d, "gain");
+  const Shot gain = look_when(d, "gain", [&](const Shot& s) {
+    return s.step() == kPower && s.named("amount") == "+12" && s.named("name_t") == sheet_.text("Hero.Name_1");
+  });
   EXPECT_EQ(gain.step(), kPower);
   EXPECT_EQ(gain.named("amount"), "+12");
   EXPECT_EQ(gain.named("name_t"), sheet_.text("Hero.Name_1"));
   back_key();
-  pause_for(400);
-  EXPECT_TRUE(look(d, "after").has("#main_panel"));
+  EXPECT_TRUE(look_when(d, "after", [](const Shot& s) { return s.has("#main_panel"); }).has("#main_panel"));
   // Leaving wrote the record.
+  app_->game()->save().Finish_writes();
   const json rec = d.record();
   EXPECT_EQ(rec["list_hero"][1]["power"], 12);
 }
@@ -373,13 +391,12 @@ TEST_F(RewardInProcess, PassCardShowsAndATapCloses) {
   AppRun& d = player("pass", [](json& r) { r["buy_pass"] = true; });
   start(d);
   ev().addReward_event.publish({"pass", 0, 0});
-  pause_for(800);
-  const Shot pass = look(d, "pass");
+  const Shot pass = look_when(d, "pass", [](const Shot& s) { return s.step() == 12; });
   EXPECT_EQ(pass.step(), 12);
   EXPECT_TRUE(pass.has(sheet_.text("AddReward.Pass")));
+  pause_for(800);  // the card takes no tap for its first half second, a game timer
   app_->game()->press("Add_reward.Show_open_chest", {});
-  pause_for(400);
-  EXPECT_TRUE(look(d, "after").has("#main_panel"));
+  EXPECT_TRUE(look_when(d, "after", [](const Shot& s) { return s.has("#main_panel"); }).has("#main_panel"));
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "core/save.h"
 #include "game/game.h"
 #include "qt/app.h"
+#include "support/app_run.h"
 #include "support/files.h"
 #include "support/qt_loop.h"
 #include "support/text_sheet.h"
@@ -71,7 +72,9 @@ std::string returning_record(int language_n) {
   return j.dump(4);
 }
 
-TEST(SaveNotice, RestoredRecordAndFailingSavesAreToldOnceInTheWindow) {
+class SaveNotice : public testing_support::WindowTest {};
+
+TEST_F(SaveNotice, RestoredRecordAndFailingSavesAreToldOnceInTheWindow) {
   testing_support::TempDir dir{"chestbound_notice"};
   // Pictures for other languages on request; the texts are looked up in the same one.
   const std::string lang = std::getenv("CHESTBOUND_NOTICE_LANG") ? std::getenv("CHESTBOUND_NOTICE_LANG") : "English";
@@ -129,24 +132,18 @@ TEST(SaveNotice, RestoredRecordAndFailingSavesAreToldOnceInTheWindow) {
   app.reset();
 }
 
-// Runs the game binary until it ends or `seconds` pass; the exit status, or -1 when it had to be
-// killed. `signal_after` sends SIGTERM that long after the start.
-int run_binary(const std::string& bin, const fs::path& data, double signal_after, double seconds) {
+// Runs a program on a data directory until it ends or `seconds` pass; the exit status, or -1
+// when it had to be killed.
+int run_binary(const std::string& bin, const fs::path& data, double seconds) {
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::execl(bin.c_str(), bin.c_str(), "--data-dir", data.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
   const auto start = std::chrono::steady_clock::now();
-  bool signalled = false;
   int status = 0;
   while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < seconds) {
     if (::waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    if (!signalled && signal_after >= 0 &&
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= signal_after) {
-      ::kill(pid, SIGTERM);
-      signalled = true;
-    }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   ::kill(pid, SIGKILL);
@@ -156,22 +153,31 @@ int run_binary(const std::string& bin, const fs::path& data, double signal_after
 
 // A FIFO under the record's name never holds the game up: it starts, and a stop signal ends it
 // as a normal quit, which writes the record in the FIFO's place.
-TEST(SaveNotice, FifoUnderTheRecordsNameNeverBlocksAndASignalEndsTheGame) {
-  testing_support::TempDir dir{"chestbound_fifo"};
-  ASSERT_EQ(::mkfifo((dir.path / "Save").c_str(), 0644), 0);
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  EXPECT_EQ(run_binary(CHESTBOUND_APP_BIN, dir.path, 3.0, 30), 0);
-  ASSERT_TRUE(fs::is_regular_file(dir.path / "Save"));
-  EXPECT_NO_THROW(nlohmann::json::parse(read_file(dir.path / "Save")));
+TEST_F(SaveNotice, FifoUnderTheRecordsNameNeverBlocksAndASignalEndsTheGame) {
+  auto& a = app();
+  ASSERT_EQ(::mkfifo((a.data() / "Save").c_str(), 0644), 0);
+  a.limit = std::chrono::seconds(60);
+  // Pictures until the first run's language panel is up, then the signal the desktop sends.
+  constexpr int kShots = 150;
+  const auto up = [&] {
+    for (int i = 0; i < kShots; ++i)
+      if (read_file(a.dir() / ("up" + std::to_string(i) + ".png.txt")).find("#language_panel") != std::string::npos)
+        return true;
+    return false;
+  };
+  const auto run = a.run_to(a.shots("up", std::vector<double>(kShots, 0.2)) + "wait 3600\n", up, SIGTERM);
+  EXPECT_EQ(run.status, 0) << run.err;
+  ASSERT_TRUE(fs::is_regular_file(a.data() / "Save"));
+  EXPECT_NO_THROW(nlohmann::json::parse(read_file(a.data() / "Save")));
 }
 
 // Without a window, a record that cannot be written makes the runner fail.
-TEST(SaveNotice, HeadlessRunnerFailsWhenTheRecordCannotBeWritten) {
+TEST_F(SaveNotice, HeadlessRunnerFailsWhenTheRecordCannotBeWritten) {
   testing_support::TempDir dir{"chestbound_headless"};
-  EXPECT_EQ(run_binary(CHESTBOUND_HEADLESS_BIN, dir.path, -1, 60), 0);
+  EXPECT_EQ(run_binary(CHESTBOUND_HEADLESS_BIN, dir.path, 60), 0);
   fs::remove(dir.path / "Save");
   fs::create_directory(dir.path / "Save");
-  EXPECT_EQ(run_binary(CHESTBOUND_HEADLESS_BIN, dir.path, -1, 60), 1);
+  EXPECT_EQ(run_binary(CHESTBOUND_HEADLESS_BIN, dir.path, 60), 1);
 }
 
 }  // namespace

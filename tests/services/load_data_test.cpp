@@ -75,34 +75,8 @@ TEST(LoadData, ReadsTheRecordSignsInThenLoadsTheMainScreen) {
   EXPECT_FALSE(w.scheduler.routine_running(&load, "Load"));
 }
 
-TEST(LoadData, NothingLoadsBeforeTheSignInAnswers) {
-  struct Case {
-    bool ok;
-    const char* line;
-  };
-  for (const Case& c : {Case{true, "Auth true"}, Case{false, "Auth false"}}) {
-    testing_support::TestWorld w;
-    LaterSignIn gs;
-    platform::Platform pf{w.clock, w.scheduler, w.random, w.store, w.log, w.localization,
-                          w.audio, gs, w.update, w.share, w.device};
-    core::Context ctx{pf, w.ev, w.save, w.heroes, w.time, w.ui};
-    platform::InstantSceneLoader loader;
-    LoadData load{ctx, loader};
-    int loaded = 0;
-    load.on_loaded = [&] { ++loaded; };
-    load.Start();
-    EXPECT_EQ(gs.inits, 1);
-    w.advance(1);
-    EXPECT_EQ(loader.scene, "");
-    gs.done(c.ok);
-    gs.done(c.ok);  // a repeated answer starts nothing more
-    EXPECT_TRUE(w.log.contains(c.line));
-    w.advance(0.2);
-    EXPECT_EQ(loaded, 1);
-  }
-}
-
-TEST(LoadData, SignInThatNeverAnswersStillLoadsAfterTheLimit) {
+// The loading screen over a sign-in that answers when the test says so, started.
+struct LateSignInLoad {
   testing_support::TestWorld w;
   LaterSignIn gs;
   platform::Platform pf{w.clock, w.scheduler, w.random, w.store, w.log, w.localization,
@@ -111,17 +85,42 @@ TEST(LoadData, SignInThatNeverAnswersStillLoadsAfterTheLimit) {
   platform::InstantSceneLoader loader;
   LoadData load{ctx, loader};
   int loaded = 0;
-  load.on_loaded = [&] { ++loaded; };
-  load.Start();
-  w.advance(LoadData::kSignInLimit - 0.1);
-  EXPECT_EQ(loader.scene, "");
-  w.advance(0.2);
-  EXPECT_TRUE(w.log.contains("Auth false"));
-  w.advance(0.2);
-  EXPECT_EQ(loaded, 1);
-  gs.done(true);  // too late: nothing more
-  w.advance(1);
-  EXPECT_EQ(loaded, 1);
+
+  LateSignInLoad() {
+    load.on_loaded = [this] { ++loaded; };
+    load.Start();
+  }
+};
+
+TEST(LoadData, NothingLoadsBeforeTheSignInAnswers) {
+  struct Case {
+    bool ok;
+    const char* line;
+  };
+  for (const Case& c : {Case{true, "Auth true"}, Case{false, "Auth false"}}) {
+    LateSignInLoad l;
+    EXPECT_EQ(l.gs.inits, 1);
+    l.w.advance(1);
+    EXPECT_EQ(l.loader.scene, "");
+    l.gs.done(c.ok);
+    l.gs.done(c.ok);  // a repeated answer starts nothing more
+    EXPECT_TRUE(l.w.log.contains(c.line));
+    l.w.advance(0.2);
+    EXPECT_EQ(l.loaded, 1);
+  }
+}
+
+TEST(LoadData, SignInThatNeverAnswersStillLoadsAfterTheLimit) {
+  LateSignInLoad l;
+  l.w.advance(LoadData::kSignInLimit - 0.1);
+  EXPECT_EQ(l.loader.scene, "");
+  l.w.advance(0.2);
+  EXPECT_TRUE(l.w.log.contains("Auth false"));
+  l.w.advance(0.2);
+  EXPECT_EQ(l.loaded, 1);
+  l.gs.done(true);  // too late: nothing more
+  l.w.advance(1);
+  EXPECT_EQ(l.loaded, 1);
 }
 
 TEST(LoadData, AnswersUpdateNoticesOnlyWhileActive) {
