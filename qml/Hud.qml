@@ -9,8 +9,10 @@ Item {
     readonly property var backB: Bridge.el("Panel_Manager.back_b")
     readonly property var menuB: Bridge.el("Panel_Manager.menu_b")
 
-    // The counters take the room the round buttons leave, centred in it.
-    readonly property real stripLeft: backB.p.visible === true ? back.x + back.width + 4 : 6
+    // The main panel's player badge holds the left corner there (its picture ends at x 78).
+    readonly property bool badgeShown: Bridge.el("Panel_Manager.main_panel").p.visible === true
+    // The counters take the room the round buttons (and the badge) leave, centred in it.
+    readonly property real stripLeft: backB.p.visible === true ? back.x + back.width + 4 : badgeShown ? 82 : 6
     // The main panel has a menu button of its own in the same corner: that room is always kept.
     readonly property real stripRight: menu.x - 4
     ScoreStrip {

@@ -8,12 +8,14 @@ PanelBase {
     field: "main_panel"
 
     RoundButton {
+        objectName: "main_menu_b"
         x: parent.width - width - 14; y: 12
         op: "Menu_panel.Open"
         icon: "ui/Icon_menu"
     }
 
     PlayerBadge {
+        objectName: "player_badge"
         x: 6; y: 8
     }
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <QEventLoop>
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -397,6 +398,51 @@ TEST_F(RewardInProcess, PassCardShowsAndATapCloses) {
   pause_for(800);  // the card takes no tap for its first half second, a game timer
   app_->game()->press("Add_reward.Show_open_chest", {});
   EXPECT_TRUE(look_when(d, "after", [](const Shot& s) { return s.has("#main_panel"); }).has("#main_panel"));
+}
+
+// The balance strip (not a reward, but the window's harness is here): any balance up to 9 999 999
+// shows in full, all four at one readable size, between the main panel's player badge and its menu
+// button.
+TEST_F(RewardInProcess, BalancesShowInFullBetweenThePlayerBadgeAndTheMenu) {
+  AppRun& d = player("balances", [](json&) {});
+  start(d);
+  const std::function<QQuickItem*(QQuickItem*, const QString&)> find = [&](QQuickItem* at, const QString& name) {
+    if (at->objectName() == name) return at;
+    for (QQuickItem* c : at->childItems())
+      if (QQuickItem* f = find(c, name)) return f;
+    return static_cast<QQuickItem*>(nullptr);
+  };
+  QQuickItem* root = app_->window()->contentItem();
+  QQuickItem* strip = find(root, "score");
+  QQuickItem* badge = find(root, "player_badge");
+  QQuickItem* menu = find(root, "main_menu_b");
+  ASSERT_TRUE(strip && badge && menu);
+  ASSERT_FALSE(badge->childItems().isEmpty());
+  const QRectF picture = badge->childItems()[0]->mapRectToScene(badge->childItems()[0]->boundingRect());
+  const QRectF corner = menu->mapRectToScene(menu->boundingRect());
+  for (int v : {0, 12345, 999999, 9999999}) {
+    SCOPED_TRACE(v);
+    auto& rec = app_->game()->save().save;
+    rec.cristals_count = rec.coint_count = rec.ticket_count = rec.star_count = v;
+    ev().new_score_event.publish();
+    pause_for(100);
+    const QRectF area = strip->mapRectToScene(strip->boundingRect());
+    EXPECT_GE(area.left(), picture.right());
+    EXPECT_LE(area.right(), corner.left());
+    std::set<int> sizes;
+    int pills = 0;
+    for (QQuickItem* pill : strip->childItems())
+      for (QQuickItem* t : pill->childItems()) {
+        if (!t->inherits("QQuickText")) continue;
+        ++pills;
+        EXPECT_EQ(t->property("text").toString().toStdString(), std::to_string(v));
+        EXPECT_LE(t->implicitWidth(), t->width() + 0.5) << "digits cut off";
+        sizes.insert(t->property("font").value<QFont>().pixelSize());
+      }
+    EXPECT_EQ(pills, 4);
+    ASSERT_EQ(sizes.size(), 1u) << "one size for all four";
+    EXPECT_GE(*sizes.begin(), 10);
+  }
 }
 
 }  // namespace
