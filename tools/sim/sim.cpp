@@ -136,7 +136,7 @@ void print_csv(std::ostream& out, const Report& r) {
 
 std::string svg_chart(const Report& r, const std::string& name) {
   const int m = std::max(0, measure_index(name));
-  constexpr double W = 800, H = 480, left = 70, right = 20, top = 50, bottom = 50;
+  constexpr double W = 800, H = 480, left = 70, right = 20, top = 72, bottom = 50;
   const std::size_t days = r.days.size();
   double top_value = 1;
   for (const auto& day : r.days) top_value = std::max(top_value, day[static_cast<std::size_t>(m)].p90);
@@ -175,8 +175,9 @@ std::string svg_chart(const Report& r, const std::string& name) {
     for (std::size_t d = 0; d < days; ++d) s << x(d) << ',' << y(r.days[d][static_cast<std::size_t>(m)].*line.field) << ' ';
     s << "\"/>\n";
     const double lx = left + 12 + 150.0 * legend++;
-    s << "<line x1=\"" << lx << "\" x2=\"" << lx + 24 << "\" y1=\"" << top + 4 << "\" y2=\"" << top + 4
-      << "\" stroke=\"" << line.colour << "\" stroke-width=\"3\"/><text x=\"" << lx + 30 << "\" y=\"" << top + 8
+    // The legend sits between the title and the plot, clear of the top grid line.
+    s << "<line x1=\"" << lx << "\" x2=\"" << lx + 24 << "\" y1=\"" << top - 22 << "\" y2=\"" << top - 22
+      << "\" stroke=\"" << line.colour << "\" stroke-width=\"3\"/><text x=\"" << lx + 30 << "\" y=\"" << top - 18
       << "\">" << line.label << "</text>\n";
   }
   s << "</svg>\n";
