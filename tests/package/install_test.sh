@@ -25,7 +25,8 @@ for f in bin/chestbound bin/chestbound_headless bin/chestbound-sim share/applica
          share/metainfo/org.chestbound.Chestbound.metainfo.xml share/man/man6/chestbound.6 \
          share/icons/hicolor/scalable/apps/chestbound.svg share/icons/hicolor/48x48/apps/chestbound.png \
          share/icons/hicolor/256x256/apps/chestbound.png share/chestbound/data/heroes.json \
-         share/chestbound/data/Localization.tsv share/chestbound/data/Music/Music_0.wav; do
+         share/chestbound/data/Localization.tsv share/chestbound/data/Music/Music_0.wav \
+         share/chestbound/data/art/Fx/star.png share/chestbound/data/art/Fx/star@2x.png; do
   [ -e "$prefix/$f" ] || fail "missing $f"
 done
 grep -q '^Exec=chestbound$' "$prefix/share/applications/chestbound.desktop" || fail "desktop entry without Exec"
