@@ -35,14 +35,26 @@ void triad(Track& t, double at, double dur, const std::vector<int>& notes, const
   for (int n : notes) play(t, at, dur, n, v, gain / static_cast<double>(notes.size()));
 }
 
+// Notes one after another, `step` seconds apart.
+void run(Track& t, double at, double step, double dur, const std::vector<int>& notes, const Voice& v,
+         double gain) {
+  for (std::size_t i = 0; i < notes.size(); ++i) play(t, at + step * static_cast<double>(i), dur, notes[i], v, gain);
+}
+
+// The low end a fanfare lands on: a bass note under a kick and an open hat.
+void landing(Track& t, Rng& rng, double at, double bass_dur, double bass_gain, double kick_gain = 0.5) {
+  play(t, at, bass_dur, 48, bass(), bass_gain);
+  kick(t, at, kick_gain);
+  hat(t, at, 0.06, rng, true);
+}
+
 Clip done(Track& t, double rms_db) { return {finish(t, rms_db), kRate, false}; }
 
 // 0: start-up, a welcoming rise of bells.
 Clip startup() {
   Track t(1.4, false);
   Rng rng(100);
-  const int notes[] = {72, 76, 79, 84, 88};
-  for (int i = 0; i < 5; ++i) play(t, 0.07 * i, 0.1, notes[i], bell(), 0.5);
+  run(t, 0.0, 0.07, 0.1, {72, 76, 79, 84, 88}, bell(), 0.5);
   triad(t, 0.02, 0.6, {60, 64, 67, 72}, soft_pad(), 0.7);
   sparkle(t, rng, 0.35, 0.8, 6, 0.15);
   reverb(t, 0.6, 0.35, 0.35);
@@ -175,9 +187,7 @@ Clip fanfare() {
     triad(t, at[i], len[i], i < 3 ? std::vector<int>{64, 67, 72} : std::vector<int>{65, 69, 72, 77},
           brass(), 0.6);
   }
-  play(t, 0.4, 0.6, 48, bass(), 0.4);
-  kick(t, 0.4, 0.5);
-  hat(t, 0.4, 0.06, rng, true);
+  landing(t, rng, 0.4, 0.6, 0.4);
   sparkle(t, rng, 0.45, 0.9, 5, 0.12);
   reverb(t, 0.65, 0.35, 0.3);
   return done(t, -17);
@@ -199,14 +209,11 @@ Clip multiplier() {
 Clip level_up() {
   Track t(1.5, false);
   Rng rng(112);
-  const int up[] = {72, 76, 79, 84, 88, 91};
-  for (int i = 0; i < 6; ++i) play(t, 0.05 * i, 0.06, up[i], pluck(2.0), 0.4);
+  run(t, 0.0, 0.05, 0.06, {72, 76, 79, 84, 88, 91}, pluck(2.0), 0.4);
   triad(t, 0.32, 0.75, {67, 72, 76, 79}, brass(), 0.7);
   triad(t, 0.32, 0.75, {60, 67, 72}, pad(), 0.35);
   play(t, 0.32, 0.2, 84, bell(), 0.3);
-  play(t, 0.32, 0.8, 48, bass(), 0.35);
-  kick(t, 0.32, 0.5);
-  hat(t, 0.32, 0.06, rng, true);
+  landing(t, rng, 0.32, 0.8, 0.35);
   sparkle(t, rng, 0.4, 1.0, 6, 0.12);
   reverb(t, 0.65, 0.3, 0.3);
   return done(t, -17);
@@ -282,8 +289,7 @@ Clip win_sting() {
 // 26: match lost, a gentle slide down.
 Clip lose_sting() {
   Track t(1.5, false);
-  const int notes[] = {67, 66, 65};
-  for (int i = 0; i < 3; ++i) play(t, 0.22 * i, 0.18, notes[i], flute(), 0.4);
+  run(t, 0.0, 0.22, 0.18, {67, 66, 65}, flute(), 0.4);
   Voice last = flute();
   last.vibrato_cents = 30;
   last.vibrato_delay = 0.1;
