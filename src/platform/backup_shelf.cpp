@@ -144,6 +144,11 @@ BackupShelf::Put DirBackupShelf::write_file(const std::string& path, std::string
   return write_in(p.parent_path(), p.filename().string(), text);
 }
 
+bool DirBackupShelf::is_folder(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 bool DirBackupShelf::exists(const std::string& path) {
   struct stat st {};
   return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;

@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -46,6 +47,8 @@ class BackupShelf {
   virtual Put write_file(const std::string& path, std::string_view text) = 0;
   // False only when nothing at all stands at `path`.
   virtual bool exists(const std::string& path) = 0;
+  // True for a folder (a link to one too): a path typed up to a folder means a file in it.
+  virtual bool is_folder(const std::string& path) = 0;
   // Runs `work` off the window's thread, then `done` back on the game's thread. This default
   // runs both at once, as the memory shelf and the tests do.
   virtual void run(std::function<void()> work, std::function<void()> done) {
@@ -75,6 +78,7 @@ class DirBackupShelf final : public BackupShelf {
   std::optional<std::string> read_file(const std::string& path) override;
   Put write_file(const std::string& path, std::string_view text) override;
   bool exists(const std::string& path) override;
+  bool is_folder(const std::string& path) override;
   void run(std::function<void()> work, std::function<void()> done) override;
   // Waits until every piece of work handed over has run.
   void finish();
@@ -107,9 +111,11 @@ class MemoryBackupShelf final : public BackupShelf {
   std::optional<std::string> read_file(const std::string& path) override;
   Put write_file(const std::string& path, std::string_view text) override;
   bool exists(const std::string& path) override;
+  bool is_folder(const std::string& path) override { return folders.count(path) > 0; }
 
   std::map<std::string, std::string, std::less<>>& files(Shelf s) { return s == Shelf::backups ? backups : exports; }
   std::map<std::string, std::string, std::less<>> backups, exports, elsewhere;
+  std::set<std::string> folders;
   bool fail_writes = false;  // a full disk
 };
 

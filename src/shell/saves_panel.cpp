@@ -159,7 +159,12 @@ void Saves_panel::Export() {
   working_ = true;
   auto text = std::make_shared<std::string>(core::to_text(ctx_.save.save));
   auto path = std::make_shared<std::string>(picked_path());
-  run([&sh = shelf_, text, path] { *path = keep_file(sh, *path, *text); },
+  const std::string name = export_name(ctx_.pf.clock.now());
+  run(
+      [&sh = shelf_, text, path, name] {
+        if (sh.is_folder(*path)) *path = (std::filesystem::path(*path) / name).string();
+        *path = keep_file(sh, *path, *text);
+      },
       [this, path] {
         working_ = false;
         if (path->empty()) {
@@ -180,7 +185,7 @@ void Saves_panel::Import() {
   const std::string path = picked_path();
   take(true, file_name(path), [&sh = shelf_, path](bool& missing) {
     auto text = sh.read_file(path);
-    missing = !text && !sh.exists(path);
+    missing = !text && (!sh.exists(path) || sh.is_folder(path));
     return text;
   });
 }

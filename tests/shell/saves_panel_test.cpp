@@ -100,12 +100,22 @@ TEST(SavesPanel, AFileThePlayerNamesIsWrittenBesideAnyThereAndReadBack) {
   EXPECT_EQ(w.shelf.elsewhere["/home/p/mine.json"], exported);
   EXPECT_EQ(w.shelf.elsewhere.count("/home/p/mine-2.json"), 1u);
   EXPECT_NE(w.notices.back().find("/home/p/mine-2.json"), std::string::npos);
+  // A path typed up to a folder means today's file in it.
+  w.shelf.folders.insert("/home/p");
+  w.panel.Export_page();
+  w.panel.path_field.edit("/home/p");
+  w.panel.Export();
+  EXPECT_EQ(w.shelf.elsewhere.count("/home/p/chestbound-2026-12-22.json"), 1u);
+  EXPECT_EQ(w.shelf.elsewhere.count("/home/p-2"), 0u);
 
   // A path with no file is told as such; nothing changes.
   w.panel.Import_list();
-  w.panel.path_field.edit("/home/p/mnie.json");
-  w.panel.Import();
-  EXPECT_TRUE(w.told("Saves.NotFound"));
+  for (const char* path : {"/home/p/mnie.json", "/home/p"}) {
+    w.notices.clear();
+    w.panel.path_field.edit(path);
+    w.panel.Import();
+    EXPECT_TRUE(w.told("Saves.NotFound")) << path;
+  }
   EXPECT_FALSE(w.save.replaced());
   EXPECT_TRUE(w.shelf.backups.empty());
   w.panel.path_field.edit("/home/p/mine.json");
@@ -270,6 +280,8 @@ TEST(DirBackupShelf, KeepsCopiesWholeAndReadsOnlyPlainFiles) {
   EXPECT_TRUE(shelf.exists((dir.path / "out" / "chestbound-fifo.json").string()));
   EXPECT_EQ(shelf.resolve(" b.json "), (dir.path / "out" / "b.json").string());
   EXPECT_EQ(shelf.resolve(mine), mine);
+  EXPECT_TRUE(shelf.is_folder(dir.path.string()));
+  EXPECT_FALSE(shelf.is_folder(mine));
 }
 
 }  // namespace
