@@ -77,12 +77,21 @@ Item {
                         source: entry.el.p.visible === true ? Bridge.art(Bridge.el("Add_reward.icon_sprite_" + index).p.sprite) : ""
                         sourceSize: Theme.artSize(width, height)
                     }
-                    GameText {
+                    // The hero's level on the badge the power card shows it on: no words to translate.
+                    Rectangle {
                         anchors.horizontalCenter: parent.horizontalCenter
                         anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 6
-                        text: "Lv " + (entry.el.p.power_lv || 1)
-                        font.pixelSize: 18
+                        anchors.bottomMargin: 4
+                        width: 34; height: 34; radius: 17
+                        color: Theme.blue
+                        border.color: Theme.outline
+                        border.width: 3
+                        GameText {
+                            objectName: "power_lv"
+                            anchors.centerIn: parent
+                            text: String(entry.el.p.power_lv || 1)
+                            font.pixelSize: 18
+                        }
                     }
                     MouseArea {
                         id: press
