@@ -61,6 +61,14 @@ struct AdsGame : testing_support::TestPlatform {
   int seen_count(const std::string& name) { return static_cast<int>(std::count(seen.begin(), seen.end(), name)); }
   // A match start as the play button sends it.
   void play() { ev().play_event.publish(); }
+  // A match started past the grace with an interstitial loaded a second after the start.
+  FakeAdNetwork::Interstitial* play_past_the_grace() {
+    advance(1.0);
+    game_ad()->fill();
+    advance(49.0);
+    play();
+    return game_ad();
+  }
 };
 
 // Interstitials before a match: none in the grace after start, one when due and loaded, then
@@ -93,11 +101,7 @@ TEST(AdsGame, InterstitialBeforeAMatchOnlyOutsideTheGrace) {
   // After a shown interstitial closes: the match goes on 1.05 s later, the next one within 42 s
   // gets none, and one is due again after the grace.
   AdsGame g;
-  g.advance(1.0);
-  g.game_ad()->fill();
-  g.advance(49.0);
-  g.play();
-  auto* shown = g.game_ad();
+  auto* shown = g.play_past_the_grace();
   ASSERT_EQ(shown->shows, 1);
   EXPECT_TRUE(g.visible("ADS_Load_panel.ads_show"));
   g.advance(5.0);
@@ -150,11 +154,7 @@ TEST(AdsGame, MissingInterstitialLetsTheActionGoOnAndLoadsAgain) {
 // that flow ends: the reward panel opens, so the hub's gate opens again afterwards.
 TEST(AdsGame, ARewardAskedForDuringAMatchInterstitialStillOpens) {
   AdsGame g;
-  g.advance(1.0);
-  g.game_ad()->fill();
-  g.advance(49.0);
-  g.play();
-  auto* shown = g.game_ad();
+  auto* shown = g.play_past_the_grace();
   ASSERT_EQ(shown->shows, 1);
   g.ev().addReward_event.publish({"chest", 1, 0});  // e.g. a key press under the cover
   EXPECT_FALSE(g.save().Takes_reward());              // taken, and waiting for the ad

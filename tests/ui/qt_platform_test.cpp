@@ -14,31 +14,13 @@
 #include "qt/qt_audio.h"
 #include "qt/qt_services.h"
 #include "qt/scheduler_driver.h"
+#include "support/qt_loop.h"
 
 namespace {
 
-QGuiApplication& app() {
-  static int argc = 1;
-  static char name[] = "qt_platform_test";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication a(argc, argv);
-  return a;
-}
+using testing_support::run_until;
 
-// Runs the event loop until `done` or a generous limit (a hang fails the test, not a slow machine).
-template <typename Pred>
-bool run_until(Pred done) {
-  QEventLoop loop;
-  QTimer poll, limit;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (done()) loop.quit();
-  });
-  QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-  poll.start(1);
-  limit.start(10000);
-  loop.exec();
-  return done();
-}
+QGuiApplication& app() { return testing_support::qt_app<QGuiApplication>("qt_platform_test"); }
 
 struct Owner {
   std::vector<std::string>* seen;

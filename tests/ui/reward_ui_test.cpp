@@ -299,15 +299,9 @@ void texts_of(QQuickItem* item, std::vector<std::string>& out) {
 class RewardInProcess : public RewardWindow {
  protected:
   static QGuiApplication& qt() {
-    static int argc = 1;
-    static char name[] = "reward_ui_test";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-      auto* a = new QGuiApplication(argc, argv);
-      a->setQuitOnLastWindowClosed(false);
-      return a;
-    }();
-    return *app;
+    auto& a = testing_support::qt_app<QGuiApplication>("reward_ui_test");
+    a.setQuitOnLastWindowClosed(false);
+    return a;
   }
   void start(const AppRun& d) {
     game::Options o;

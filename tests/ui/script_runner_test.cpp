@@ -13,13 +13,7 @@
 
 namespace {
 
-QCoreApplication& app() {
-  static int argc = 1;
-  static char name[] = "script_runner_test";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication a(argc, argv);
-  return a;
-}
+QCoreApplication& app() { return testing_support::qt_app<QCoreApplication>("script_runner_test"); }
 
 struct Played {
   std::vector<std::string> done;  // "shot NAME" and "type TEXT", in order
