@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Chestbound
 
 // The deep violet sky behind everything, with slow light beams and twinkling stars. Both move
@@ -14,7 +13,8 @@ Item {
             GradientStop { position: 1; color: Theme.bgBottom }
         }
     }
-    // The beams are built after the window's first frame, which they would only delay, and fade in.
+    // The beams are built after the window's first frame, which they would only delay, and fade in;
+    // named by file, so that the shapes module is read only then.
     property bool drawn: false
     Connections {
         target: backdrop.Window.window
@@ -31,27 +31,7 @@ Item {
         Behavior on opacity { NumberAnimation { duration: 300 } }
         // One turn in two minutes.
         rotation: backdrop.visible ? (Ambient.time * 3) % 360 : 0
-        sourceComponent: Item {
-            Repeater {
-                model: 12
-                Shape {
-                    anchors.fill: parent
-                    rotation: index * 30
-                    ShapePath {
-                        strokeWidth: -1
-                        fillGradient: LinearGradient {
-                            x1: 700; y1: 700; x2: 700; y2: 0
-                            GradientStop { position: 0; color: "#ffe9a8" }
-                            GradientStop { position: 1; color: "#00ffe9a8" }
-                        }
-                        startX: 700; startY: 700
-                        PathLine { x: 640; y: 0 }
-                        PathLine { x: 760; y: 0 }
-                        PathLine { x: 700; y: 700 }
-                    }
-                }
-            }
-        }
+        source: "BackdropBeams.qml"
     }
     Repeater {
         model: [[60, 180, 5], [470, 120, 4], [420, 420, 3], [90, 560, 4], [500, 700, 5], [40, 860, 3], [270, 60, 3]]

@@ -29,20 +29,21 @@ Window {
         clip: true
 
         // The game's background and the main screen are built in the background once the loading
-        // screen's first frame is out: nothing of them is on that frame.
+        // screen's first frame is out: nothing of them is on that frame. They are named by file,
+        // so that even their types (and the modules they import) are read only then.
         Loader {
             id: backAnima
             anchors.fill: parent
             active: canvas.drawn
             asynchronous: true
-            sourceComponent: BackAnima {}
+            source: "rewards/BackAnima.qml"
         }
         Loader {
             id: mainScene
             anchors.fill: parent
             active: Bridge.mainLoading && canvas.drawn
             asynchronous: true
-            sourceComponent: MainScene {}
+            source: "MainScene.qml"
         }
         LoadingScreen {
             id: loadingScreen

@@ -131,24 +131,66 @@ App::~App() {
 
 QQuickWindow* App::window() { return window_.data(); }
 
-std::optional<int> App::start(const std::string& argv0) {
-  const auto data_dir = game::resolve_data_dir(options_);
+std::optional<int> App::start(const std::string& argv0, Start when) {
+  data_dir_ = game::resolve_data_dir(options_);
   std::error_code ec;
-  std::filesystem::create_directories(data_dir, ec);
+  std::filesystem::create_directories(data_dir_, ec);
   if (ec) {
-    say_error("cannot use the data directory " + data_dir.string() + ": " + ec.message());
+    say_error("cannot use the data directory " + data_dir_.string() + ": " + ec.message());
     return 1;
   }
-  const auto assets = game::resolve_assets_dir(argv0);
+  assets_ = game::resolve_assets_dir(argv0);
+  bridge_ = std::make_unique<Bridge>(nullptr);
+  Bridge::set_instance(bridge_.get());
+  ambient_ = std::make_unique<Ambient>(nullptr);
+  Ambient::set_instance(ambient_.get());
+  // The pictures can be asked for before the game exists: the loading screen's chest is.
+  BridgeHost pictures;
+  pictures.art_dir = assets_ / "art";
+  bridge_->set_host(std::move(pictures));
+  connect(bridge_.get(), &Bridge::problem, this, [](const QString& m) { say_error(m.toStdString()); });
 
-  desktop_ = std::make_unique<game::DesktopPlatform>(options_, data_dir, assets, false);
+  if (when == Start::game_first)
+    if (auto status = start_game()) return status;
+
+  engine_ = std::make_unique<QQmlApplicationEngine>();
+  engine_->addImportPath(QStringLiteral("qrc:/"));
+  engine_->addImageProvider(QStringLiteral("art"), new ArtProvider(art_png_dir(assets_), assets_ / "art"));
+  connect(engine_.get(), &QQmlApplicationEngine::objectCreationFailed, this, [this] {
+    say_error("the window's layout could not be loaded");
+    finish(1);
+  });
+  window_place_file_ = data_dir_ / "Window.ini";
+  restore_window_place();
+  engine_->load(QUrl(QStringLiteral("qrc:/Chestbound/qml/Main.qml")));
+  if (engine_->rootObjects().isEmpty()) {
+    say_error("the window's layout could not be loaded");
+    return 1;
+  }
+  window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
+  if (!window_) {
+    say_error("the layout's root is not a window");
+    return 1;
+  }
+  window_->installEventFilter(this);
+  ambient_->watch(window_);
+  if (device_) device_->set_window(window_);
+  connect(window_, &QQuickWindow::frameSwapped, this, &App::on_first_frame, Qt::SingleShotConnection);
+  connect(window_, &QWindow::visibilityChanged, this, [this](QWindow::Visibility v) { on_visibility(v); });
+
+  return std::nullopt;
+}
+
+std::optional<int> App::start_game() {
+  desktop_ = std::make_unique<game::DesktopPlatform>(options_, data_dir_, assets_, false);
   auto& d = desktop_->platform();
   const bool silent = std::getenv("CHESTBOUND_SILENT") != nullptr;
-  if (!parts_.audio) audio_ = std::make_unique<QtAudio>(sounds_dir(assets), d.log, silent);
+  if (!parts_.audio) audio_ = std::make_unique<QtAudio>(sounds_dir(assets_), d.log, silent);
   platform::Audio& audio = parts_.audio ? *parts_.audio : *audio_;
   platform::SettingsStore& store = parts_.store ? *parts_.store : d.store;
   share_ = std::make_unique<ClipboardShareSheet>(d.log);
   device_ = std::make_unique<QtDevice>(d.log);
+  if (window_) device_->set_window(window_);
   pf_ = std::make_unique<platform::Platform>(platform::Platform{d.clock, d.scheduler, d.random, store, d.log,
                                                                 d.localization, audio, d.game_services, d.update,
                                                                 *share_, *device_});
@@ -165,17 +207,13 @@ std::optional<int> App::start(const std::string& argv0) {
   mailer_ = std::make_unique<platform::CurlMailer>(platform::default_mail_settings_path(), [this](std::function<void()> f) {
     QMetaObject::invokeMethod(this, std::move(f), Qt::QueuedConnection);
   });
-  analytics_ = std::make_unique<platform::FileAnalytics>(data_dir / "analytics.jsonl", d.clock, d.log);
+  analytics_ = std::make_unique<platform::FileAnalytics>(data_dir_ / "analytics.jsonl", d.clock, d.log);
   ports_ = std::make_unique<platform::ServicePorts>(
       platform::ServicePorts{probe_.get(), notifications_.get(), nullptr, mailer_.get(), analytics_.get()});
   pf_->services = ports_.get();
-  bridge_ = std::make_unique<Bridge>(nullptr);
-  Bridge::set_instance(bridge_.get());
-  ambient_ = std::make_unique<Ambient>(nullptr);
-  Ambient::set_instance(ambient_.get());
   scene_loader_ = std::make_unique<QtSceneLoader>(*bridge_);
 
-  game_ = std::make_unique<game::Game>(*pf_, assets);
+  game_ = std::make_unique<game::Game>(*pf_, assets_);
   if (!game_->ok()) {
     say_error("cannot start: " + game_->error());
     return 1;
@@ -193,12 +231,11 @@ std::optional<int> App::start(const std::string& argv0) {
   host.registry = &game_->registry();
   host.localization = &d.localization;
   host.log = &d.log;
-  host.art_dir = assets / "art";
+  host.art_dir = assets_ / "art";
   host.press = [this](const std::string& op, const std::vector<int>& args) { return press(op, args); };
   host.back_key = [this] { back_key(); };
   bridge_->set_host(std::move(host));
   d.localization.language_changed.subscribe([this] { bridge_->language_changed(); });
-  connect(bridge_.get(), &Bridge::problem, this, [](const QString& m) { say_error(m.toStdString()); });
 
   share_->on_shared = [this](bool copied) {
     game_->events().info_event.publish(pf_->localization.text(copied ? "Share.Copied" : "Share.Failed"));
@@ -223,31 +260,8 @@ std::optional<int> App::start(const std::string& argv0) {
       if (bench_marks()) mark_main_ready();
     };
   }
-  engine_ = std::make_unique<QQmlApplicationEngine>();
-  engine_->addImportPath(QStringLiteral("qrc:/"));
-  engine_->addImageProvider(QStringLiteral("art"), new ArtProvider(art_png_dir(assets), assets / "art"));
-  connect(engine_.get(), &QQmlApplicationEngine::objectCreationFailed, this, [this] {
-    say_error("the window's layout could not be loaded");
-    finish(1);
-  });
-  window_place_file_ = data_dir / "Window.ini";
-  restore_window_place();
-  engine_->load(QUrl(QStringLiteral("qrc:/Chestbound/qml/Main.qml")));
-  if (engine_->rootObjects().isEmpty()) {
-    say_error("the window's layout could not be loaded");
-    return 1;
-  }
-  window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
-  if (!window_) {
-    say_error("the layout's root is not a window");
-    return 1;
-  }
-  window_->installEventFilter(this);
-  ambient_->watch(window_);
-  device_->set_window(window_);
-  connect(window_, &QQuickWindow::frameSwapped, this, &App::on_first_frame, Qt::SingleShotConnection);
-  connect(window_, &QWindow::visibilityChanged, this, [this](QWindow::Visibility v) { on_visibility(v); });
-
+  // A layout already on screen sees the loading screen's elements now that they exist.
+  bridge_->attach_new();
   return std::nullopt;
 }
 
@@ -278,6 +292,12 @@ void App::on_first_frame() {
     QTimer::singleShot(0, this, [this] { parts_.exit(0); });
     return;
   }
+  if (!game_)
+    if (auto status = start_game()) {
+      finished_ = true;
+      QTimer::singleShot(0, this, [this, s = *status] { parts_.exit(s); });
+      return;
+    }
   if (!options_.script.empty()) start_script();
   if (options_.quit_after >= 0) {
     QTimer::singleShot(static_cast<int>(options_.quit_after * 1000), this, [this] {
@@ -347,11 +367,11 @@ bool App::has_component(const std::string& component) const {
 }
 
 bool App::press(const std::string& op, const std::vector<int>& args) {
-  return game_->press(op, args);
+  return game_ && game_->press(op, args);
 }
 
 void App::back_key() {
-  game_->back_key();
+  if (game_) game_->back_key();
 }
 
 bool App::screenshot(const std::string& file, std::string& error) {
@@ -380,7 +400,7 @@ bool App::screenshot(const std::string& file, std::string& error) {
 
 void App::on_visibility(int visibility) {
   const bool hidden = visibility == QWindow::Minimized || visibility == QWindow::Hidden;
-  if (finished_) return;
+  if (finished_ || !game_) return;
   if (hidden && !paused_) {
     paused_ = true;
     game_->pause();
@@ -442,7 +462,7 @@ void App::keep_window_place() {
 void App::quit_normally() {
   if (finished_) return;
   keep_window_place();
-  game_->quit();
+  if (game_) game_->quit();
   finish(0);
 }
 
@@ -481,7 +501,8 @@ int run(int argc, char** argv) {
   qapp.setApplicationDisplayName(QStringLiteral("Chestbound"));
   qapp.setQuitOnLastWindowClosed(false);
   App app(qapp, *options);
-  if (auto status = app.start(args[0])) return *status;
+  // The window and its loading screen first; the game is built once that frame is out.
+  if (auto status = app.start(args[0], App::Start::window_first)) return *status;
   return qapp.exec();
 }
 

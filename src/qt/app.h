@@ -57,7 +57,10 @@ class App : public QObject {
   App(QGuiApplication& qapp, game::Options options, AppParts parts = {});
   ~App() override;
   // Builds everything and shows the window; returns an exit status when it cannot start.
-  std::optional<int> start(const std::string& argv0);
+  // `window_first`: only the window with its loading screen is built here, and the game right
+  // after that first frame is on screen (then a failure to start leaves the event loop instead).
+  enum class Start { game_first, window_first };
+  std::optional<int> start(const std::string& argv0, Start when = Start::game_first);
 
   // For tests and tools around the app; null before start().
   game::Game* game() { return game_.get(); }
@@ -70,6 +73,7 @@ class App : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  std::optional<int> start_game();
   void on_first_frame();
   void mark_main_ready();
   void on_visibility(int visibility);
@@ -113,6 +117,8 @@ class App : public QObject {
   bool paused_ = false;
   bool finished_ = false;
   std::filesystem::path window_place_file_;
+  std::filesystem::path data_dir_;
+  std::filesystem::path assets_;
   bool main_started_ = false;
 };
 

@@ -123,7 +123,8 @@ void Bridge::edit(const QString& name, const QString& text) {
 }
 
 QString Bridge::tr(const QString& key, const QVariant&) {
-  if (!host_.localization) return key;
+  // Before the sheets are read a text is blank, not its key.
+  if (!host_.localization) return {};
   return QString::fromStdString(host_.localization->text(key.toStdString()));
 }
 
