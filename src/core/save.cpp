@@ -8,7 +8,7 @@
 namespace core {
 namespace {
 
-constexpr std::string_view kKey = "Save";
+constexpr std::string_view kKey = Save::kStoreKey;
 
 // "20261222-184003": sorts by time and is safe in a file name.
 std::string stamp_of(DateTime t) {

@@ -12,6 +12,9 @@ namespace core {
 // on the game's thread; the store's writer puts it on disk.
 class Save {
  public:
+  // The record's key in the store.
+  static constexpr const char* kStoreKey = "Save";
+
   Save(Events& ev, platform::Platform& pf);
 
   Save_json save;                   // the record; every component reads and changes it in place

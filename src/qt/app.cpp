@@ -32,6 +32,7 @@
 #include "platform/curl_mailer.h"
 #include "platform/file_analytics.h"
 #include "platform/mail_settings.h"
+#include "platform/read_ahead_store.h"
 #include "qt/art_provider.h"
 #include "qt/bridge.h"
 #include "qt/dbus_notifications.h"
@@ -113,6 +114,7 @@ App::App(QGuiApplication& qapp, game::Options options, AppParts parts)
 App::~App() {
   // Tearing the window down hides it: that is no pause of the game, and writes nothing.
   finished_ = true;
+  if (loader_.joinable()) loader_.join();
   stop_.reset();
   // A write still on its way finishes first; after this no outcome calls back into the app.
   if (pf_) {
@@ -132,6 +134,7 @@ App::~App() {
 QQuickWindow* App::window() { return window_.data(); }
 
 std::optional<int> App::start(const std::string& argv0, Start when) {
+  when_ = when;
   data_dir_ = game::resolve_data_dir(options_);
   std::error_code ec;
   std::filesystem::create_directories(data_dir_, ec);
@@ -181,13 +184,44 @@ std::optional<int> App::start(const std::string& argv0, Start when) {
   return std::nullopt;
 }
 
+void App::load_in_background() {
+  loader_ = std::thread([this] {
+    // What start-up reads from the disk, off the window's thread: the settings, the texts and the
+    // record (its current and previous versions).
+    desktop_ = std::make_unique<game::DesktopPlatform>(options_, data_dir_, assets_, false);
+    read_texts();
+    if (!parts_.store) {
+      read_ahead_ = std::make_unique<platform::ReadAheadStore>(desktop_->platform().store);
+      read_ahead_->read_ahead({core::Save::kStoreKey});
+    }
+    QMetaObject::invokeMethod(this, [this] {
+      loader_.join();
+      if (auto status = start_game()) {
+        finished_ = true;
+        QTimer::singleShot(0, this, [this, s = *status] { parts_.exit(s); });
+        return;
+      }
+      after_start();
+    }, Qt::QueuedConnection);
+  });
+}
+
+void App::read_texts() {
+  // The loading screen shows texts before the main screen sets the language: in the one the main
+  // screen starts with.
+  auto& l = desktop_->platform().localization;
+  l.read_sheets("Localization");
+  l.set_language(shell::starting_language(l.device_language()));
+  texts_read_ = true;
+}
+
 std::optional<int> App::start_game() {
-  desktop_ = std::make_unique<game::DesktopPlatform>(options_, data_dir_, assets_, false);
+  if (!desktop_) desktop_ = std::make_unique<game::DesktopPlatform>(options_, data_dir_, assets_, false);
   auto& d = desktop_->platform();
   const bool silent = std::getenv("CHESTBOUND_SILENT") != nullptr;
   if (!parts_.audio) audio_ = std::make_unique<QtAudio>(sounds_dir(assets_), d.log, silent);
   platform::Audio& audio = parts_.audio ? *parts_.audio : *audio_;
-  platform::SettingsStore& store = parts_.store ? *parts_.store : d.store;
+  platform::SettingsStore& store = parts_.store ? *parts_.store : read_ahead_ ? *read_ahead_ : d.store;
   share_ = std::make_unique<ClipboardShareSheet>(d.log);
   device_ = std::make_unique<QtDevice>(d.log);
   if (window_) device_->set_window(window_);
@@ -242,10 +276,7 @@ std::optional<int> App::start_game() {
   };
   device_->on_quit = [this] { finish(0); };
 
-  // The loading screen shows texts before the main screen sets the language: in the one the main
-  // screen starts with.
-  d.localization.read_sheets("Localization");
-  d.localization.set_language(shell::starting_language(d.localization.device_language()));
+  if (!texts_read_) read_texts();
   bridge_->language_changed();
 
   // The loading screen: it reads the record, signs in and has the main screen's layout made in the
@@ -292,12 +323,14 @@ void App::on_first_frame() {
     QTimer::singleShot(0, this, [this] { parts_.exit(0); });
     return;
   }
-  if (!game_)
-    if (auto status = start_game()) {
-      finished_ = true;
-      QTimer::singleShot(0, this, [this, s = *status] { parts_.exit(s); });
-      return;
-    }
+  if (!game_ && when_ == Start::window_first) {
+    load_in_background();
+    return;
+  }
+  after_start();
+}
+
+void App::after_start() {
   if (!options_.script.empty()) start_script();
   if (options_.quit_after >= 0) {
     QTimer::singleShot(static_cast<int>(options_.quit_after * 1000), this, [this] {

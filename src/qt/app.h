@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "game/command_line.h"
 
@@ -26,6 +27,7 @@ class FileAnalytics;
 struct ServicePorts;
 struct Platform;
 class SettingsStore;
+class ReadAheadStore;
 }  // namespace platform
 
 namespace qtfront {
@@ -74,7 +76,12 @@ class App : public QObject {
 
  private:
   std::optional<int> start_game();
+  // The window-first start: the disk is read on a thread of its own, then the game starts here.
+  void load_in_background();
+  void read_texts();
   void on_first_frame();
+  // Once the game has started: the play script and the timed quit.
+  void after_start();
   void mark_main_ready();
   void on_visibility(int visibility);
   // The player closes the window or the game is told to stop: the hub writes the record.
@@ -103,6 +110,7 @@ class App : public QObject {
   std::unique_ptr<platform::CurlMailer> mailer_;
   std::unique_ptr<platform::FileAnalytics> analytics_;
   std::unique_ptr<platform::ServicePorts> ports_;
+  std::unique_ptr<platform::ReadAheadStore> read_ahead_;
   std::unique_ptr<platform::Platform> pf_;
   std::unique_ptr<Bridge> bridge_;
   std::unique_ptr<Ambient> ambient_;
@@ -118,6 +126,9 @@ class App : public QObject {
   bool finished_ = false;
   std::filesystem::path window_place_file_;
   std::filesystem::path data_dir_;
+  Start when_ = Start::game_first;
+  std::thread loader_;
+  bool texts_read_ = false;
   std::filesystem::path assets_;
   bool main_started_ = false;
 };

@@ -92,7 +92,8 @@ TEST_F(SaveNotice, RestoredRecordAndFailingSavesAreToldOnceInTheWindow) {
   qtfront::AppParts parts;
   parts.exit = [&](int status) { exits.push_back(status); };
   auto app = std::make_unique<qtfront::App>(*qApp, o, parts);
-  ASSERT_FALSE(app->start("save_notice_test").has_value());
+  // As the program starts: the record is read off the window's thread.
+  ASSERT_FALSE(app->start("save_notice_test", qtfront::App::Start::window_first).has_value());
   ASSERT_TRUE(run_until([&] { return app->main_started(); }));
   core::Save& save = app->game()->save();
   EXPECT_EQ(save.save.coint_count, 777);
