@@ -1,17 +1,59 @@
 #include "platform/curl_mailer.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <mutex>
+#include <type_traits>
 #include <random>
 
 #include "platform/mail_address.h"
 
 namespace platform {
 namespace {
+
+// libcurl is opened the first time a mail goes out, not with the game: it and the libraries it
+// needs would otherwise all be loaded before the window's first frame.
+struct CurlApi {
+  CURLcode (*global_init)(long) = nullptr;
+  CURL* (*easy_init)() = nullptr;
+  CURLcode (*easy_setopt)(CURL*, CURLoption, ...) = nullptr;
+  CURLcode (*easy_perform)(CURL*) = nullptr;
+  CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...) = nullptr;
+  void (*easy_cleanup)(CURL*) = nullptr;
+  const char* (*easy_strerror)(CURLcode) = nullptr;
+  curl_slist* (*slist_append)(curl_slist*, const char*) = nullptr;
+  void (*slist_free_all)(curl_slist*) = nullptr;
+  bool ok = false;
+};
+
+const CurlApi& curl_api() {
+  static const CurlApi api = [] {
+    CurlApi a;
+    void* lib = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) return a;
+    bool all = true;
+    const auto bind = [&](auto& f, const char* name) {
+      f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(::dlsym(lib, name));
+      all = all && f;
+    };
+    bind(a.global_init, "curl_global_init");
+    bind(a.easy_init, "curl_easy_init");
+    bind(a.easy_setopt, "curl_easy_setopt");
+    bind(a.easy_perform, "curl_easy_perform");
+    bind(a.easy_getinfo, "curl_easy_getinfo");
+    bind(a.easy_cleanup, "curl_easy_cleanup");
+    bind(a.easy_strerror, "curl_easy_strerror");
+    bind(a.slist_append, "curl_slist_append");
+    bind(a.slist_free_all, "curl_slist_free_all");
+    a.ok = all && a.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return a;
+  }();
+  return api;
+}
 
 std::string base64(std::string_view in) {
   static constexpr char k[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -117,10 +159,7 @@ std::string format_mail(const MailSettings& s, const Mail& mail, const std::stri
 }
 
 CurlMailer::CurlMailer(std::filesystem::path settings_file, Post post)
-    : settings_file_(std::move(settings_file)), post_(std::move(post)) {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+    : settings_file_(std::move(settings_file)), post_(std::move(post)) {}
 
 CurlMailer::~CurlMailer() {
   {
@@ -164,45 +203,46 @@ MailResult CurlMailer::deliver(const Mail& mail) {
   if (!settings) return {Outcome::no_settings, error};
   if (!is_plain_mail_address(mail.reply_to)) return {Outcome::refused, "the reply address is not one plain address"};
 
-  CURL* curl = curl_easy_init();
+  const CurlApi& api = curl_api();
+  CURL* curl = api.ok ? api.easy_init() : nullptr;
   if (!curl) return {Outcome::network, "the mail client could not start"};
   Upload upload{format_mail(*settings, mail, rfc_date(), random_id(settings->account))};
   const std::string url = "smtp://" + settings->host + ":" + std::to_string(settings->port);
   const std::string from = "<" + settings->account + ">";
-  curl_slist* rcpt = curl_slist_append(nullptr, ("<" + settings->makers + ">").c_str());
+  curl_slist* rcpt = api.slist_append(nullptr, ("<" + settings->makers + ">").c_str());
   char errbuf[CURL_ERROR_SIZE] = {0};
 
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp");
-  curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(curl, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
-  if (!settings->ca_file.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, settings->ca_file.c_str());
-  curl_easy_setopt(curl, CURLOPT_USERNAME, settings->account.c_str());
-  curl_easy_setopt(curl, CURLOPT_PASSWORD, settings->password.c_str());
-  curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.c_str());
-  curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, rcpt);
-  curl_easy_setopt(curl, CURLOPT_READFUNCTION, read_upload);
-  curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
-  curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-  curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(upload.data.size()));
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connect_timeout * 1000));
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(total_timeout * 1000));
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stop_);
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
+  api.easy_setopt(curl, CURLOPT_URL, url.c_str());
+  api.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp");
+  api.easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+  api.easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  api.easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  api.easy_setopt(curl, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+  if (!settings->ca_file.empty()) api.easy_setopt(curl, CURLOPT_CAINFO, settings->ca_file.c_str());
+  api.easy_setopt(curl, CURLOPT_USERNAME, settings->account.c_str());
+  api.easy_setopt(curl, CURLOPT_PASSWORD, settings->password.c_str());
+  api.easy_setopt(curl, CURLOPT_MAIL_FROM, from.c_str());
+  api.easy_setopt(curl, CURLOPT_MAIL_RCPT, rcpt);
+  api.easy_setopt(curl, CURLOPT_READFUNCTION, read_upload);
+  api.easy_setopt(curl, CURLOPT_READDATA, &upload);
+  api.easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+  api.easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(upload.data.size()));
+  api.easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connect_timeout * 1000));
+  api.easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(total_timeout * 1000));
+  api.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  api.easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  api.easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
+  api.easy_setopt(curl, CURLOPT_XFERINFODATA, &stop_);
+  api.easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
 
-  const CURLcode rc = curl_easy_perform(curl);
+  const CURLcode rc = api.easy_perform(curl);
   long code = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
-  curl_slist_free_all(rcpt);
-  curl_easy_cleanup(curl);
+  api.easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
+  api.slist_free_all(rcpt);
+  api.easy_cleanup(curl);
   if (rc == CURLE_OK) return {Outcome::sent, ""};
 
-  std::string detail = curl_easy_strerror(rc);
+  std::string detail = api.easy_strerror(rc);
   if (errbuf[0]) detail += std::string(": ") + errbuf;
   detail = scrub(detail, settings->password);
   switch (rc) {
