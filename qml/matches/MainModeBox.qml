@@ -44,7 +44,9 @@ Item {
         maximumLineCount: 2
         verticalAlignment: Text.AlignVCenter
         lineHeight: 0.85
-        text: Bridge.el("Event_chose_panel.newGameEvent_t_12").p.text || ""
+        // It changes every second: read only while it shows, so that a hidden main panel is not
+        // redrawn for it.
+        text: visible ? Bridge.el("Event_chose_panel.newGameEvent_t_12").p.text || "" : ""
         color: "#fff6e0"
         font.pixelSize: 13
     }
