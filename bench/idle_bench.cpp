@@ -13,8 +13,10 @@ int main(int argc, char** argv) {
   s.runs = 3;
   return bench::run(argc, argv, s, "idle", [](const bench::Setup& s, const std::string& platform,
                                                const bench::Env& env) {
-    std::printf("idle CPU (%s), %d runs of %.0f s after %.0f s at rest, %s\n", platform.c_str(), s.runs, s.seconds,
-                s.settle, bench::machine_load().c_str());
+    std::string panel = "main panel";
+    if (!s.open.empty()) panel = "after " + s.open.back();
+    std::printf("idle CPU (%s, %s), %d runs of %.0f s after %.0f s at rest, %s\n", platform.c_str(), panel.c_str(),
+                s.runs, s.seconds, s.settle, bench::machine_load().c_str());
     std::vector<double> game_pct, bare_pct;
     for (int i = 0; i < s.runs; ++i) {
       bench::Pair p(s, env);

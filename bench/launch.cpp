@@ -226,10 +226,12 @@ bool parse(int argc, char** argv, Setup& s) {
       s.game = argv[++i];
     } else if (a == "--bare" && has_value) {
       s.bare = argv[++i];
+    } else if (a == "--open" && has_value) {
+      s.open.push_back(argv[++i]);
     } else {
       std::fprintf(stderr,
                    "usage: %s [--runs N] [--seconds S] [--settle S] [--platform offscreen|x|both] [--game PATH] "
-                   "[--bare PATH]\n",
+                   "[--bare PATH] [--open \"OPERATION [NUMBERS]\"]...\n",
                    argv[0]);
       return false;
     }
@@ -248,6 +250,13 @@ bool make_returning_player(Setup& s) {
   } else {
     return false;
   }
+  if (!s.open.empty()) {
+    s.open_script = s.data_dir + "/open.txt";
+    FILE* f = std::fopen(s.open_script.c_str(), "w");
+    if (!f) return false;
+    for (const std::string& op : s.open) std::fprintf(f, "press %s\n", op.c_str());
+    std::fclose(f);
+  }
   Env env = run_env("offscreen", "");
   env["CHESTBOUND_BENCH_MARKS"] = "";
   // A second try: on a loaded machine a scripted first run can miss its moment.
@@ -258,7 +267,11 @@ bool make_returning_player(Setup& s) {
   return false;
 }
 
-std::vector<std::string> game_argv(const Setup& s) { return {s.game, "--data-dir", s.data_dir}; }
+std::vector<std::string> game_argv(const Setup& s) {
+  std::vector<std::string> argv{s.game, "--data-dir", s.data_dir};
+  if (!s.open_script.empty()) argv.insert(argv.end(), {"--script", s.open_script});
+  return argv;
+}
 
 Pair::Pair(const Setup& s, const Env& env) : game(game_argv(s), env), bare({s.bare}, env) {
   ready = game.wait_for("main-ready", 30) && bare.wait_for("main-ready", 30);

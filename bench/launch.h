@@ -67,6 +67,8 @@ Env run_env(const std::string& platform, const std::string& display);
 
 // What every app bench takes from its command line:
 //   --runs N  --seconds S  --settle S  --platform offscreen|x|both  --game PATH  --bare PATH
+//   --open "OPERATION [NUMBERS]" (again for more): pressed in turn once the game is up, as a
+//   play script does, to measure another panel than the main one
 struct Setup {
   int runs = 15;
   double seconds = 30;
@@ -74,8 +76,11 @@ struct Setup {
   std::vector<std::string> platforms{"offscreen", "x"};
   std::string game;
   std::string bare;
+  std::vector<std::string> open;
   // A data directory holding a returning player's record, so the game opens on the main panel.
   std::string data_dir;
+  // The play script that presses `open`, when there is one.
+  std::string open_script;
 };
 // Reads the flags over the defaults; prints a message and returns false on a wrong one.
 bool parse(int argc, char** argv, Setup& s);
