@@ -1,19 +1,23 @@
 // One save of a seasoned player's record, on the disk of the temporary folder.
-//   save/raw_write_fsync: the floor, one write of the text and one fsync of the file
-//   save/durable_with_link: the older sequence (temporary file, fsync, backup by hard link, rename,
-//     directory fsync), kept here to show what the link step costs
-//   save/durable: the store's own write (what the writer thread does)
+//   save/raw_write_fsync: the floor, one write of the same text over the same file and one fsync
+//   save/durable_flush_first: the older order (temporary file, fsync, backup rename, rename,
+//     directory fsync), kept here to show what moving the names before the flush buys
+//   save/durable: the store's own write (what the writer thread does): temporary file, backup
+//     rename, rename, fsync of the file, fsync of the directory
 //   save/window_thread: what the window's thread spends on one save (serialise, hand over)
+// Every variant has written once before it is timed, so each timed durable write keeps a backup.
 // Then the ratios to the floor, from interleaved rounds.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <vector>
 #include <string>
 
@@ -62,42 +66,49 @@ void sync_dir(const fs::path& dir) {
   ::close(fd);
 }
 
+bool raw_write(const fs::path& dir, const std::string& text) {
+  const int fd = ::open((dir / "Save").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const bool ok = fd >= 0 && write_all(fd, text) && ::fsync(fd) == 0;
+  if (fd >= 0) ::close(fd);
+  return ok;
+}
+
+bool flush_first(const fs::path& dir, const std::string& text) {
+  const int fd = ::open((dir / "Save.tmp").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const bool ok = fd >= 0 && write_all(fd, text) && ::fsync(fd) == 0;
+  if (fd >= 0) ::close(fd);
+  ::rename((dir / "Save").c_str(), (dir / "Save.bak").c_str());
+  ::rename((dir / "Save.tmp").c_str(), (dir / "Save").c_str());
+  sync_dir(dir);
+  return ok;
+}
+
 void BM_raw_write_fsync(benchmark::State& state) {
   const fs::path dir = scratch("raw");
   const std::string text = core::to_text(seasoned());
-  for (auto _ : state) {
-    const int fd = ::open((dir / "Save").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0 || !write_all(fd, text) || ::fsync(fd) != 0) state.SkipWithError("write failed");
-    ::close(fd);
-  }
+  raw_write(dir, text);
+  for (auto _ : state)
+    if (!raw_write(dir, text)) state.SkipWithError("write failed");
   fs::remove_all(dir);
 }
 BENCHMARK(BM_raw_write_fsync)->Name("save/raw_write_fsync")->UseRealTime()->MinTime(3);
 
-void BM_durable_with_link(benchmark::State& state) {
-  const fs::path dir = scratch("link");
+void BM_durable_flush_first(benchmark::State& state) {
+  const fs::path dir = scratch("first");
   const std::string text = core::to_text(seasoned());
-  std::error_code ec;
-  for (auto _ : state) {
-    const int fd = ::open((dir / "Save.tmp").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0 || !write_all(fd, text) || ::fsync(fd) != 0) state.SkipWithError("write failed");
-    ::close(fd);
-    if (fs::exists(dir / "Save", ec)) {
-      fs::remove(dir / "Save.bak", ec);
-      fs::create_hard_link(dir / "Save", dir / "Save.bak", ec);
-    }
-    fs::rename(dir / "Save.tmp", dir / "Save", ec);
-    sync_dir(dir);
-  }
+  flush_first(dir, text);
+  for (auto _ : state)
+    if (!flush_first(dir, text)) state.SkipWithError("write failed");
   fs::remove_all(dir);
 }
-BENCHMARK(BM_durable_with_link)->Name("save/durable_with_link")->UseRealTime()->MinTime(3);
+BENCHMARK(BM_durable_flush_first)->Name("save/durable_flush_first")->UseRealTime()->MinTime(3);
 
 void BM_durable(benchmark::State& state) {
   const fs::path dir = scratch("store");
   const std::string text = core::to_text(seasoned());
   {
     platform::FileSettingsStore store(dir);
+    store.set("Save", text);
     for (auto _ : state)
       if (!store.set("Save", text)) state.SkipWithError("write failed");
   }
@@ -128,8 +139,8 @@ BENCHMARK(BM_window_thread)->Name("save/window_thread")->UseRealTime()->MinTime(
 // The figures drift with the machine's load, so the ratios come from rounds that run every variant
 // once in turn, as medians over the rounds.
 struct Interleaved {
-  static constexpr int kRounds = 400;
-  fs::path raw = scratch("i-raw"), link = scratch("i-link"), store_dir = scratch("i-store");
+  static constexpr int kRounds = 900;
+  fs::path raw = scratch("i-raw"), first = scratch("i-first"), store_dir = scratch("i-store");
   std::string text = core::to_text(seasoned());
   platform::FileSettingsStore store{store_dir};
   fs::path window_dir = scratch("i-window");
@@ -152,41 +163,34 @@ struct Interleaved {
   }
   void run() {
     save.save = seasoned();
-    std::vector<double> t_raw, t_link, t_store, t_window;
-    std::error_code ec;
+    std::vector<double> t_raw, t_first, t_store, t_window;
+    raw_write(raw, text);
+    flush_first(first, text);
+    store.set("Save", text);
+    // Each round starts with another of the three disk writes, so none always follows the same one.
+    const std::function<void()> disk[3] = {
+        [&] { t_raw.push_back(ms([&] { raw_write(raw, text); })); },
+        [&] { t_first.push_back(ms([&] { flush_first(first, text); })); },
+        [&] { t_store.push_back(ms([&] { store.set("Save", text); })); }};
     for (int i = 0; i < kRounds; ++i) {
-      t_raw.push_back(ms([&] {
-        const int fd = ::open((raw / "Save").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        write_all(fd, text);
-        ::fsync(fd);
-        ::close(fd);
-      }));
-      t_link.push_back(ms([&] {
-        const int fd = ::open((link / "Save.tmp").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        write_all(fd, text);
-        ::fsync(fd);
-        ::close(fd);
-        if (fs::exists(link / "Save", ec)) {
-          fs::remove(link / "Save.bak", ec);
-          fs::create_hard_link(link / "Save", link / "Save.bak", ec);
-        }
-        fs::rename(link / "Save.tmp", link / "Save", ec);
-        sync_dir(link);
-      }));
-      t_store.push_back(ms([&] { store.set("Save", text); }));
+      for (int k = 0; k < 3; ++k) disk[(i + k) % 3]();
       ++save.save.coint_count;
       t_window.push_back(ms([&] { save.Save_game(); }));
       window_store.flush();  // outside the timing: the writer thread has it
     }
     const double floor = median(t_raw);
-    std::printf("\nmedians of %d interleaved rounds (ms), and the ratio to a raw write+fsync:\n", kRounds);
+    double load[3] = {0, 0, 0};
+    ::getloadavg(load, 3);
+    std::printf("\nmedians of %d interleaved rounds (ms) of a %zu-byte record, and the ratio to a raw write+fsync"
+                " (load average %.1f %.1f %.1f):\n",
+                kRounds, text.size(), load[0], load[1], load[2]);
     std::printf("  %-22s %7.3f\n", "raw_write_fsync", floor);
-    std::printf("  %-22s %7.3f  %.2fx\n", "durable_with_link", median(t_link), median(t_link) / floor);
-    std::printf("  %-22s %7.3f  %.2fx\n", "durable", median(t_store), median(t_store) / floor);
+    std::printf("  %-22s %7.3f  %.2fx\n", "durable_flush_first", median(t_first), median(t_first) / floor);
+    std::printf("  %-22s %7.3f  %.2fx  (goal <= 1.50x)\n", "durable", median(t_store), median(t_store) / floor);
     std::printf("  %-22s %7.3f  %.2fx\n", "window_thread", median(t_window), median(t_window) / floor);
   }
   ~Interleaved() {
-    for (const auto& d : {raw, link, store_dir, window_dir}) fs::remove_all(d);
+    for (const auto& d : {raw, first, store_dir, window_dir}) fs::remove_all(d);
   }
 };
 

@@ -57,33 +57,49 @@ std::optional<std::string> read_file(const fs::path& path) {
   return text;
 }
 
-StoreError write_durably(const fs::path& path, std::string_view value, std::atomic<long>& fsyncs) {
+// Opens `path` afresh and writes the whole value: the open descriptor, or -1 with `err` set
+// (EISDIR for anything but a regular file).
+int write_whole(const fs::path& path, std::string_view value, int& err) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
-  if (fd < 0) return error_of(errno);
+  if (fd < 0) {
+    err = errno;
+    return -1;
+  }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return StoreError::not_a_file;
+    err = EISDIR;
+    return -1;
   }
   const char* p = value.data();
   std::size_t left = value.size();
-  int err = 0;
   while (left > 0) {
     const ssize_t n = ::write(fd, p, left);
     if (n < 0) {
       if (errno == EINTR) continue;
       err = errno;
-      break;
+      ::close(fd);
+      return -1;
     }
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  if (err == 0) {
-    ++fsyncs;
-    if (::fsync(fd) != 0) err = errno;
-  }
+  return fd;
+}
+
+// Flushes and closes a descriptor from write_whole.
+StoreError sync_close(int fd, std::atomic<long>& fsyncs) {
+  ++fsyncs;
+  int err = ::fsync(fd) == 0 ? 0 : errno;
   if (::close(fd) != 0 && err == 0) err = errno;
   return err == 0 ? StoreError::none : error_of(err);
+}
+
+StoreError write_durably(const fs::path& path, std::string_view value, std::atomic<long>& fsyncs) {
+  int err = 0;
+  const int fd = write_whole(path, value, err);
+  if (fd < 0) return error_of(err);
+  return sync_close(fd, fsyncs);
 }
 
 // The renames are durable only once the directory itself is on disk.
@@ -165,9 +181,11 @@ StoreError FileSettingsStore::write_now(const std::string& key, std::string_view
   const fs::path target = path_of(key);
   const fs::path temp = path_of(key + ".tmp");
   const fs::path backup = path_of(key + ".bak");
-  if (StoreError e = write_durably(temp, value, fsyncs_); e != StoreError::none) {
+  int err = 0;
+  int fd = write_whole(temp, value, err);
+  if (fd < 0) {
     ::unlink(temp.c_str());
-    return e;
+    return error_of(err);
   }
   bool trusted = false;
   {
@@ -176,14 +194,31 @@ StoreError FileSettingsStore::write_now(const std::string& key, std::string_view
   }
   // Only a good regular file becomes the previous version, by a rename that replaces the older
   // one in one step: the backup is never removed before something whole takes its place. Between
-  // the two renames K is missing and K.bak holds the last version, which the reader falls back on.
+  // the two renames K is missing and K.bak holds the last version.
   struct stat st {};
-  if (trusted && ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::rename(target.c_str(), backup.c_str());
+  const bool kept = trusted && ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+                    ::rename(target.c_str(), backup.c_str()) == 0;
+  if (!kept) {
+    // No version to fall back on: the data is on disk before it takes the name, so K is whole.
+    const StoreError e = sync_close(fd, fsyncs_);
+    fd = -1;
+    if (e != StoreError::none) {
+      ::unlink(temp.c_str());
+      return e;
+    }
+  }
   if (::rename(temp.c_str(), target.c_str()) != 0) {
     const StoreError e = error_of(errno);
+    if (fd >= 0) ::close(fd);
     ::unlink(temp.c_str());
     return e;
   }
+  // With a previous version kept, the names move before the data is flushed: on a journalling
+  // file system the file's flush then carries the renames too, and the directory's finds little
+  // left to do. A crash before both flushes can leave K cut short but never K.bak, which the
+  // reader then falls back on.
+  if (fd >= 0)
+    if (StoreError e = sync_close(fd, fsyncs_); e != StoreError::none) return e;
   if (StoreError e = sync_dir(dir_, fsyncs_); e != StoreError::none) return e;
   std::lock_guard lk(m_);
   distrusted_.erase(key);

@@ -60,10 +60,12 @@ class SettingsStore {
   std::function<void()> on_written_;
 };
 
-// Key K lives in the file K of the data directory. A write goes to a temporary file that is
-// flushed to disk; the current K (when it is a good regular file) becomes K.bak and the temporary
-// file is renamed over K; then the directory is flushed. A crash at any moment leaves K or K.bak
-// whole. Writes handed over with set_later() are made by one writer thread, in order.
+// Key K lives in the file K of the data directory. A write goes to a temporary file; the current
+// K (when it is a good regular file) becomes K.bak and the temporary file is renamed over K; then
+// the file and the directory are flushed to disk before the write counts as done. A crash at any
+// moment leaves K.bak whole and K whole, missing or cut short (the reader then takes K.bak); with
+// no K.bak to fall back on, the file is flushed before the rename and K is whole or missing.
+// Writes handed over with set_later() are made by one writer thread, in order.
 class FileSettingsStore final : public SettingsStore {
  public:
   explicit FileSettingsStore(std::filesystem::path dir);
