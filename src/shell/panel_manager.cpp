@@ -134,7 +134,12 @@ void Panel_Manager::Back() {
       ctx_.ev.open_hero_panel_event.publish();
       break;
     case panel::addreward:
-      Close_reward();
+      // The back button's click lands after its delay: a reward opened meanwhile is credited and
+      // summed up as by the back key, not left pending behind the panel it came from.
+      if (ctx_.save.reward_pending && finish_reward)
+        finish_reward();
+      else
+        Close_reward();
       break;
     case panel::menu:
       ctx_.ev.close_menu_panel_event.publish();

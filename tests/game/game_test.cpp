@@ -215,3 +215,55 @@ TEST(Game, PauseBeforeStartUpWritesNothingAndAfterItWritesTheRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+// A returning player with stars to spend.
+void returning_player(const fs::path& dir) {
+  AppRun(dir).start_and_quit();
+  json j = stored(dir);
+  j["name_hero"] = "Tamsin";
+  j["star_count"] = 2000;
+  j["chest_2_count"] = 0;
+  write_file(dir / "Save", j.dump(2));
+}
+
+// The value of what the player owns beside stars: what a chest can give.
+long owned(const core::Save_json& s) {
+  long v = s.coint_count + s.cristals_count + s.ticket_count + s.token_x2_count;
+  for (const auto& h : s.list_hero) v += 1000 + h->power + static_cast<long>(h->skin_open.size());
+  return v;
+}
+
+TEST(Game, BackButtonPressedWithAShopChestCreditsTheChestAndFreesTheNextReward) {
+  TempDir dir{"chestbound_game"};
+  returning_player(dir.path);
+  AppRun run(dir.path);
+  auto& sched = run.desktop.scheduler();
+  run.game.load_save();
+  run.game.start_main_screen();
+  sched.advance(0.1);
+  const core::Save_json& s = run.game.save().save;
+  ASSERT_TRUE(run.game.press("Shop_panel.Open"));
+  sched.advance(0.5);
+  const long before = owned(s);
+  // Both clicks land after the buttons' delay, the back one just after the chest's panel opened.
+  ASSERT_TRUE(run.game.press("Shop_panel.Buy_chest_2"));
+  ASSERT_TRUE(run.game.press("Panel_Manager.Back"));
+  sched.advance(0.2);
+  EXPECT_EQ(s.star_count, 1500);
+  EXPECT_EQ(s.open_chest[1], 1);
+  EXPECT_GT(owned(s), before) << "the chest's items are credited";
+  // The summary closes, and the next reward is taken.
+  run.game.back_key();
+  for (int i = 0; i < 30; ++i) sched.advance(0.1);
+  EXPECT_TRUE(run.game.save().Takes_reward());
+  ASSERT_TRUE(run.game.press("Shop_panel.Buy_chest_2"));
+  sched.advance(0.2);
+  EXPECT_EQ(s.star_count, 1000);
+  EXPECT_EQ(s.open_chest[1], 2);
+  run.game.quit();
+  EXPECT_EQ(stored(dir.path).at("open_chest")[1], 2);
+}
+
+}  // namespace
