@@ -38,22 +38,6 @@ using testing_support::run_until;
 
 namespace {
 
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("CHESTBOUND_SILENT", "1");
-    static int argc = 1;
-    static char name[] = "save_notice_test";
-    static char* argv[] = {name, nullptr};
-    app_ = std::make_unique<QGuiApplication>(argc, argv);
-    app_->setQuitOnLastWindowClosed(false);
-  }
-  void TearDown() override { app_.reset(); }
-  std::unique_ptr<QGuiApplication> app_;
-};
-const auto* const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
 bool on_screen(QQuickItem* item, const QString& text) {
   if (!item || !item->isVisible() || item->opacity() <= 0.01) return false;
   if (item->inherits("QQuickText") && item->property("text").toString() == text) return true;
@@ -91,7 +75,9 @@ TEST_F(SaveNotice, RestoredRecordAndFailingSavesAreToldOnceInTheWindow) {
   std::vector<int> exits;
   qtfront::AppParts parts;
   parts.exit = [&](int status) { exits.push_back(status); };
-  auto app = std::make_unique<qtfront::App>(*qApp, o, parts);
+  auto& qt = testing_support::qt_app<QGuiApplication>("save_notice_test");
+  qt.setQuitOnLastWindowClosed(false);
+  auto app = std::make_unique<qtfront::App>(qt, o, parts);
   // As the program starts: the record is read off the window's thread.
   ASSERT_FALSE(app->start("save_notice_test", qtfront::App::Start::window_first).has_value());
   ASSERT_TRUE(run_until([&] { return app->main_started(); }));
