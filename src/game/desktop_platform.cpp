@@ -35,7 +35,12 @@ std::string device_language() {
 }  // namespace
 
 std::filesystem::path export_dir(const Options& options, const std::filesystem::path& data_dir) {
-  if (!options.data_dir.empty()) return data_dir;
+  // Absolute, as the page shows it: a relative path typed there is taken inside this folder.
+  if (!options.data_dir.empty()) {
+    std::error_code ec;
+    const auto dir = std::filesystem::absolute(data_dir, ec);
+    return ec ? data_dir : dir.lexically_normal();
+  }
   const char* home = std::getenv("HOME");
   if (!home || !*home) return data_dir;
   std::error_code ec;

@@ -211,7 +211,10 @@ void Game::pause() {
 void Game::resume() { hub_->App_resume(); }
 void Game::quit() {
   if (!loaded_) return;
-  // Leaving in the middle of a chest credits what the player has paid for, as the back key does.
+  // Leaving in the middle of a chest credits what the player has paid for, as the back key does; a
+  // reward still waiting behind its advertisement is opened first, as its price is already taken.
+  if (main_ && save_->reward_pending && main_->panel_manager.open_panel != shell::panel::addreward)
+    hub_->Open_add_reward();
   if (main_ && main_->panel_manager.open_panel == shell::panel::addreward) main_->add_reward.Finish();
   if (main_) main_->play_panel.Finish();
   hub_->App_quit();

@@ -266,4 +266,46 @@ TEST(Game, BackButtonPressedWithAShopChestCreditsTheChestAndFreesTheNextReward) 
   EXPECT_EQ(stored(dir.path).at("open_chest")[1], 2);
 }
 
+// What a player owns in a stored record beside stars, as owned() counts it.
+long owned(const json& k) {
+  long v = k.at("coint_count").get<long>() + k.at("cristals_count").get<long>() + k.at("ticket_count").get<long>() +
+           k.at("token_x2_count").get<long>();
+  for (const auto& h : k.at("list_hero")) v += 1000 + h.at("power").get<long>() + static_cast<long>(h.at("skin_open").size());
+  return v;
+}
+
+TEST(Game, QuitWhileTheAdBeforeAChestIsOnScreenCreditsTheChest) {
+  TempDir dir{"chestbound_game"};
+  returning_player(dir.path);
+  AppRun run(dir.path);
+  auto& sched = run.desktop.scheduler();
+  run.game.load_save();
+  run.game.start_main_screen();
+  core::Save& save = run.game.save();
+  // The grace after start-up is over and an interstitial has loaded.
+  save.dateTime_ads = platform::DateTime::min();
+  for (int i = 0; i < 40; ++i) sched.advance(0.1);
+  ASSERT_TRUE(save.save.show_ads);
+  ASSERT_TRUE(run.game.press("Shop_panel.Open"));
+  sched.advance(0.5);
+  const long before = owned(save.save);
+  ASSERT_TRUE(run.game.press("Shop_panel.Buy_chest_2"));
+  sched.advance(0.5);
+  ASSERT_TRUE(save.ads) << "the interstitial stands before the chest";
+  run.game.quit();
+  const json k = stored(dir.path);
+  EXPECT_EQ(k.at("star_count"), 1500);
+  EXPECT_EQ(k.at("open_chest")[1], 1);
+  EXPECT_GT(owned(k), before) << "the chest's items are credited before the record is written";
+}
+
+TEST(Game, ARelativeDataDirectoryExportsWhereThePageSays) {
+  game::Options o;
+  o.data_dir = "rel/data";
+  platform::DirBackupShelf shelf("rel/data/backups", game::export_dir(o, o.data_dir));
+  const std::string shown = shelf.where(platform::Shelf::exports, "mine.json");
+  EXPECT_EQ(shelf.resolve(shown), (fs::current_path() / "rel/data/mine.json").string());
+  EXPECT_EQ(shelf.resolve("other.json"), (fs::current_path() / "rel/data/other.json").string());
+}
+
 }  // namespace
