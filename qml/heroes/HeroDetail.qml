@@ -230,12 +230,12 @@ Item {
         y: description.y + description.height + 8
         width: parent.width
         columns: 2
-        columnSpacing: 24
+        columnSpacing: 14
         rowSpacing: 4
-        StatPips { bar: 1; labelKey: "Hero.Stat_1"; width: (stats.width - 24) / 2 }
-        StatPips { bar: 2; labelKey: "Hero.Stat_2"; width: (stats.width - 24) / 2 }
-        StatPips { bar: 3; labelKey: "Hero.Stat_3"; width: (stats.width - 24) / 2 }
-        StatPips { bar: 4; labelKey: "Hero.Stat_4"; width: (stats.width - 24) / 2 }
+        StatPips { bar: 1; labelKey: "Hero.Stat_1"; width: (stats.width - 14) / 2 }
+        StatPips { bar: 2; labelKey: "Hero.Stat_2"; width: (stats.width - 14) / 2 }
+        StatPips { bar: 3; labelKey: "Hero.Stat_3"; width: (stats.width - 14) / 2 }
+        StatPips { bar: 4; labelKey: "Hero.Stat_4"; width: (stats.width - 14) / 2 }
     }
 
     // An owned hero: power and level, rank and booty, level-up and choice.

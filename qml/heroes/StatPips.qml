@@ -22,13 +22,13 @@ Item {
         id: pips
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 4
+        spacing: 3
         Repeater {
             model: 5
             Rectangle {
                 readonly property var pip: Bridge.el("Hero_full_info.stat_" + stat.bar + "_" + index)
                 objectName: "stat_" + stat.bar + "_" + index + (pip.p.visible === true ? "_on" : "_off")
-                width: 18; height: 18
+                width: 16; height: 16
                 radius: 5
                 rotation: 45
                 border.color: Theme.outline

@@ -30,18 +30,18 @@ Item {
         width: box.width - x - 16
         height: 42
         wrapMode: Text.WordWrap
-        maximumLineCount: 2
         verticalAlignment: Text.AlignVCenter
         lineHeight: 0.85
         text: Bridge.el("Event_chose_panel.name_event_t").p.text || ""
         font.pixelSize: 18
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 12
     }
     GameText {
         x: picture.width + 12; y: 50
         width: box.width - x - 8
         height: box.height - 56
         wrapMode: Text.WordWrap
-        maximumLineCount: 2
         verticalAlignment: Text.AlignVCenter
         lineHeight: 0.85
         // It changes every second: read only while it shows, so that a hidden main panel is not
@@ -49,6 +49,8 @@ Item {
         text: visible ? Bridge.el("Event_chose_panel.newGameEvent_t_12").p.text || "" : ""
         color: "#fff6e0"
         font.pixelSize: 13
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 10
     }
     Rectangle {
         objectName: "newEvent_main"

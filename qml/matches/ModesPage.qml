@@ -54,10 +54,11 @@ PageFrame {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     wrapMode: Text.WordWrap
-                    maximumLineCount: 2
                     lineHeight: 0.9
                     text: Bridge.tr("Event.Game_" + (index + 1), Bridge.lang)
                     font.pixelSize: 15
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: 11
                 }
                 GameText {
                     visible: !tile.isNew
@@ -68,11 +69,12 @@ PageFrame {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     wrapMode: Text.WordWrap
-                    maximumLineCount: 2
                     text: Bridge.el("Event_chose_panel.newGameEvent_t_" + index).p.text || ""
                     color: Theme.textSoft
                     lineHeight: 0.9
                     font.pixelSize: 12
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: 9
                 }
                 Rectangle {
                     visible: tile.isNew

@@ -53,9 +53,11 @@ Item {
                         height: 38
                         horizontalAlignment: Text.AlignRight
                         verticalAlignment: Text.AlignVCenter
-                        text: value.p.text || ""
-                        font.pixelSize: 18
-                        fontSizeMode: Text.HorizontalFit
+                        // A rarity's two chances (new hero · new look) stand one above the other.
+                        text: index >= 6 ? (value.p.text || "").split(" · ").join("\n") : (value.p.text || "")
+                        font.pixelSize: index >= 6 ? 14 : 18
+                        lineHeight: 0.9
+                        fontSizeMode: Text.Fit
                         minimumPixelSize: 10
                         outlined: false
                         color: Theme.textSoft

@@ -32,6 +32,8 @@ Item {
                 text: Bridge.tr("Review.Title", Bridge.lang)
                 color: Theme.gold
                 font.pixelSize: 30
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 18
             }
             GameText {
                 width: parent.width

@@ -71,6 +71,9 @@ Item {
                 text: button.label
                 color: button.labelColor
                 font.pixelSize: button.labelSize
+                // A long word in some language gets smaller letters before it is cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.min(button.labelSize, 12)
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, button.width - 24 - (button.icon !== "" ? button.height * 0.6 : 0))
             }

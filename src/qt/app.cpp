@@ -45,6 +45,7 @@
 #include "qt/script_runner.h"
 #include "qt/stand_ins.h"
 #include "qt/stop_signals.h"
+#include "qt/text_fit.h"
 #include "ui/registry.h"
 
 #ifndef CHESTBOUND_SOUNDS_DIR
@@ -427,6 +428,14 @@ bool App::screenshot(const std::string& file, std::string& error) {
     QStringList texts;
     visible_texts(window_->contentItem(), texts);
     out.write(texts.join('\n').toUtf8());
+    // And the texts that do not fit their place, one a line (empty when all fit).
+    QFile cut(QString::fromStdString(file + ".cut.txt"));
+    if (!cut.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+      error = "cannot write " + file + ".cut.txt";
+      return false;
+    }
+    const QStringList misfits = misfit_texts(window_->contentItem());
+    cut.write(misfits.isEmpty() ? QByteArray() : (misfits.join('\n') + '\n').toUtf8());
   }
   return true;
 }
