@@ -147,7 +147,8 @@ Item {
         objectName: "exit_b"
         visible: screen.exitB.p.visible === true
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height - height - 18
+        // Above the ad banner's strip while one shows along the bottom.
+        y: parent.height - height - (Bridge.el("House_ads.banner").p.visible === true ? 56 : 18)
         width: 260; height: 70
         op: "Play_panel.Close_panel"
         label: Bridge.tr("Page.Exit", Bridge.lang)

@@ -28,7 +28,7 @@ Item {
                     readonly property var label: Bridge.el("Odds_panel.label_" + index)
                     readonly property var value: Bridge.el("Odds_panel.value_" + index)
                     width: parent.width
-                    height: index === 5 ? 52 : 38
+                    height: index === 5 ? 52 : index >= 6 ? 42 : 38
                     Rectangle {
                         anchors.fill: parent
                         anchors.bottomMargin: index === 5 ? 14 : 0
@@ -38,7 +38,7 @@ Item {
                     GameText {
                         x: 10; y: 0
                         width: index >= 6 ? 136 : 190
-                        height: 38
+                        height: index >= 6 ? 42 : 38
                         verticalAlignment: Text.AlignVCenter
                         text: label.p.text || ""
                         font.pixelSize: 18
@@ -50,12 +50,12 @@ Item {
                         anchors.right: parent.right
                         anchors.rightMargin: 10
                         width: parent.width - (index >= 6 ? 156 : 210)
-                        height: 38
+                        height: index >= 6 ? 42 : 38
                         horizontalAlignment: Text.AlignRight
                         verticalAlignment: Text.AlignVCenter
                         // A rarity's two chances (new hero · new look) stand one above the other.
                         text: index >= 6 ? (value.p.text || "").split(" · ").join("\n") : (value.p.text || "")
-                        font.pixelSize: index >= 6 ? 14 : 18
+                        font.pixelSize: index >= 6 ? 16 : 18
                         lineHeight: 0.9
                         fontSizeMode: Text.Fit
                         minimumPixelSize: 10
