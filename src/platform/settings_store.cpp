@@ -217,9 +217,17 @@ StoreError FileSettingsStore::write_now(const std::string& key, std::string_view
   // file system the file's flush then carries the renames too, and the directory's finds little
   // left to do. A crash before both flushes can leave K cut short but never K.bak, which the
   // reader then falls back on.
+  // A flush that fails after the renames (a full disk found only at write-back) leaves K named
+  // but perhaps not on disk: it must not become K.bak over the good version at the next write.
   if (fd >= 0)
-    if (StoreError e = sync_close(fd, fsyncs_); e != StoreError::none) return e;
-  if (StoreError e = sync_dir(dir_, fsyncs_); e != StoreError::none) return e;
+    if (StoreError e = sync_close(fd, fsyncs_); e != StoreError::none) {
+      distrust(key);
+      return e;
+    }
+  if (StoreError e = sync_dir(dir_, fsyncs_); e != StoreError::none) {
+    distrust(key);
+    return e;
+  }
   std::lock_guard lk(m_);
   distrusted_.erase(key);
   return StoreError::none;
