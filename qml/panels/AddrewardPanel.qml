@@ -142,7 +142,8 @@ PanelBase {
                 visible: !root.choosing
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: 46
+                // Clear of the ad banner's strip while one shows along the bottom.
+                anchors.bottomMargin: Bridge.el("House_ads.banner").p.visible === true ? 74 : 46
                 width: parent.width - 40
                 horizontalAlignment: Text.AlignHCenter
                 text: Bridge.tr("AddReward.Tap", Bridge.lang)
