@@ -1,5 +1,7 @@
 #include "platform/backup_shelf.h"
 
+#include "platform/plain_file.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,36 +45,10 @@ std::vector<std::string> DirBackupShelf::list(Shelf s) {
 
 namespace {
 
-// Opened without blocking and read only when a regular file of a sane size: a FIFO, a device or
-// a huge file under a copy's name can never stall or swamp the game. A link is followed only to a
-// file the player named.
+// A FIFO, a device or a huge file under a copy's name can never stall or swamp the game. A link
+// is followed only to a file the player named.
 std::optional<std::string> read_path(const fs::path& path, bool follow) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW));
-  if (fd < 0) return std::nullopt;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-      static_cast<std::size_t>(st.st_size) > BackupShelf::kMaxFile) {
-    ::close(fd);
-    return std::nullopt;
-  }
-  std::string text;
-  char buf[1 << 14];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      return std::nullopt;
-    }
-    text.append(buf, static_cast<std::size_t>(n));
-    if (text.size() > BackupShelf::kMaxFile) {
-      ::close(fd);
-      return std::nullopt;
-    }
-  }
-  ::close(fd);
-  return text;
+  return read_plain_file(path, follow, BackupShelf::kMaxFile);
 }
 
 BackupShelf::Put write_in(const fs::path& dir, std::string_view name, std::string_view text) {

@@ -1,5 +1,7 @@
 #include "platform/settings_store.h"
 
+#include "platform/plain_file.h"
+
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -29,32 +31,6 @@ StoreError error_of(int err) {
     default:
       return StoreError::other;
   }
-}
-
-// Only a regular file read to its end counts. The file is opened without blocking, so a FIFO or a
-// device under the key's name can never stall the game.
-std::optional<std::string> read_file(const fs::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return std::nullopt;
-  }
-  std::string text;
-  char buf[1 << 14];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      return std::nullopt;
-    }
-    text.append(buf, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return text;
 }
 
 // Opens `path` afresh and writes the whole value: the open descriptor, or -1 with `err` set
@@ -166,12 +142,12 @@ std::optional<std::string> FileSettingsStore::get(std::string_view key) const {
     if (auto it = queued_.find(key); it != queued_.end()) return it->second;
     if (in_flight_ && in_flight_->first == key) return in_flight_->second;
   }
-  return read_file(path_of(key));
+  return read_plain_file(path_of(key));
 }
 
 std::optional<std::string> FileSettingsStore::get_previous(std::string_view key) const {
   if (!plain_key(key)) return std::nullopt;
-  return read_file(path_of(std::string(key) + ".bak"));
+  return read_plain_file(path_of(std::string(key) + ".bak"));
 }
 
 StoreError FileSettingsStore::write_now(const std::string& key, std::string_view value) {
