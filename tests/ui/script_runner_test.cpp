@@ -23,7 +23,9 @@ struct Played {
 
 Played play(const std::string& script, bool ready, int busy_polls) {
   app();
-  const std::string file = testing::TempDir() + "script_runner_test.txt";
+  // One file per test: ctest runs the tests of this program side by side.
+  const std::string file =
+      testing::TempDir() + "script_runner_" + testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
   std::ofstream(file) << script;
   Played p;
   int polls = 0;
