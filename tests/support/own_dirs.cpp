@@ -1,0 +1,29 @@
+// Linked into every test program: the program, and every game it starts, reads the player's
+// config directory and the default data directory from a fresh empty folder of its own. A
+// settings.json or mail.json in the tester's ~/.config/chestbound (ad fill, latency, test ads, a
+// mail account) then changes no test, and no test reads or writes the tester's real record.
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct OwnDirs {
+  std::filesystem::path root;
+  OwnDirs() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "chestbound-xdg-XXXXXX").string();
+    if (!::mkdtemp(tmpl.data())) return;
+    root = tmpl;
+    ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+  }
+  ~OwnDirs() {
+    std::error_code ec;
+    if (!root.empty()) std::filesystem::remove_all(root, ec);
+  }
+};
+
+const OwnDirs own_dirs;
+
+}  // namespace
