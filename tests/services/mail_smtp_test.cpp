@@ -1,6 +1,10 @@
 // The feedback mail against a local SMTP server (python3-aiosmtpd) with STARTTLS and a
 // certificate made for the test.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -232,15 +236,32 @@ TEST_F(MailServer, NoMailLeavesWithoutTlsAVerifiedServerPrivateSettingsAndOnePla
   }
 }
 
+// A port of 127.0.0.1 that the test holds bound and never listens on: a connection there is
+// refused, and no server of a test running beside this one can be given it meanwhile.
+struct ClosedPort {
+  int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  int port = 0;
+  ClosedPort() {
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+      port = ntohs(a.sin_port);
+  }
+  ~ClosedPort() {
+    if (fd >= 0) ::close(fd);
+  }
+  ClosedPort(const ClosedPort&) = delete;
+  ClosedPort& operator=(const ClosedPort&) = delete;
+};
+
 TEST_F(MailServer, NothingListeningOrNoSettingsFileSaySo) {
   const platform::Mail mail{"ann@player.test", "Subject", "Body"};
-  int free_port = 0;
-  {
-    Server server("accept");  // a port that was just free, now closed again
-    free_port = server.port;
-  }
-  ASSERT_GT(free_port, 0);
-  EXPECT_EQ(send_direct(write_settings(config.path, free_port), mail).outcome, Outcome::network);
+  const ClosedPort closed;
+  ASSERT_GT(closed.port, 0);
+  EXPECT_EQ(send_direct(write_settings(config.path, closed.port), mail).outcome, Outcome::network);
   const MailResult missing = send_direct(config.path / "absent.json", mail);
   EXPECT_EQ(missing.outcome, Outcome::no_settings);
   EXPECT_NE(missing.detail.find("absent.json"), std::string::npos);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "qt/script_runner.h"
+#include "support/files.h"
 #include "support/qt_loop.h"
 
 namespace {
@@ -23,9 +24,10 @@ struct Played {
 
 Played play(const std::string& script, bool ready, int busy_polls) {
   app();
-  // One file per test: ctest runs the tests of this program side by side.
-  const std::string file =
-      testing::TempDir() + "script_runner_" + testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
+  // A folder per run: ctest runs the tests of this program side by side, and two builds' suites
+  // may run at once on one machine.
+  const testing_support::TempDir dir{"chestbound_script"};
+  const std::string file = (dir.path / "script.txt").string();
   std::ofstream(file) << script;
   Played p;
   int polls = 0;
