@@ -9,13 +9,13 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlIncubationController>
 #include <QQuickWindow>
 #include <QRect>
 #include <QScreen>
 #include <QSettings>
-#include <QTest>
 #include <QTimer>
 
 #include <atomic>
@@ -55,8 +55,37 @@
 #define CHESTBOUND_ART_DIR ""
 #endif
 
+// Qt's own entry for a key from the window system, exported by Qt GUI: a key sent through it meets
+// shortcuts and focus moves as a keyboard's does, without linking the test library into the game.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text = QString(), bool autorep = false, ushort count = 1);
+
 namespace qtfront {
 namespace {
+
+// The text a keyboard gives with a key: printable keys and the few control keys with a character.
+QString key_text(int key, Qt::KeyboardModifiers mods) {
+  if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return {};
+  switch (key) {
+    case Qt::Key_Tab: return QStringLiteral("\t");
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QStringLiteral("\r");
+    case Qt::Key_Backspace: return QStringLiteral("\b");
+    case Qt::Key_Escape: return QString(QChar(0x1b));
+    case Qt::Key_Delete: return QString(QChar(0x7f));
+    default: break;
+  }
+  if (key < Qt::Key_Space || key > Qt::Key_AsciiTilde) return {};
+  const QChar c(key);
+  return QString(mods & Qt::ShiftModifier ? c : c.toLower());
+}
+
+// One press and release.
+void send_key(QWindow* w, int key, Qt::KeyboardModifiers mods, const QString& text) {
+  QPointer<QWindow> alive(w);
+  qt_handleKeyEvent(w, QEvent::KeyPress, key, mods, text);
+  if (alive) qt_handleKeyEvent(w, QEvent::KeyRelease, key, mods, text);
+}
 
 constexpr const char* kLanguageNames[] = {"English", "Spanish",    "Italian",   "French",   "German",
                                           "Russian", "Portuguese", "ChineseTr", "ChineseUp"};
@@ -220,7 +249,7 @@ std::optional<int> App::start_game() {
   if (!desktop_) desktop_ = std::make_unique<game::DesktopPlatform>(options_, data_dir_, assets_, false);
   auto& d = desktop_->platform();
   const bool silent = std::getenv("CHESTBOUND_SILENT") != nullptr;
-  if (!parts_.audio) audio_ = std::make_unique<QtAudio>(sounds_dir(assets_), d.log, silent);
+  if (!parts_.audio) audio_ = std::make_unique<QtAudio>(sounds_dir(assets_), d.log, silent, [this] { return engine_.get(); });
   platform::Audio& audio = parts_.audio ? *parts_.audio : *audio_;
   platform::SettingsStore& store = parts_.store ? *parts_.store : read_ahead_ ? *read_ahead_ : d.store;
   share_ = std::make_unique<ClipboardShareSheet>(d.log);
@@ -368,13 +397,13 @@ void App::start_script() {
     const QKeySequence seq = QKeySequence::fromString(QString::fromStdString(name), QKeySequence::PortableText);
     if (seq.count() != 1 || seq[0].key() == Qt::Key_unknown || !window_) return false;
     // Through the window system's queue, as a keyboard would: shortcuts and focus moves see it.
-    QTest::keyClick(window_.data(), seq[0].key(), seq[0].keyboardModifiers());
+    send_key(window_.data(), seq[0].key(), seq[0].keyboardModifiers(), key_text(seq[0].key(), seq[0].keyboardModifiers()));
     return true;
   };
   h.key_text = [this](const std::string& text) {
     if (!window_) return;
     for (const QChar ch : QString::fromStdString(text))
-      QTest::sendKeyEvent(QTest::Click, window_.data(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+      send_key(window_.data(), Qt::Key_unknown, Qt::NoModifier, QString(ch));
   };
   h.screenshot = [this](const std::string& file, std::string& error) { return screenshot(file, error); };
   h.settled = [this] {

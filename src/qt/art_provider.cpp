@@ -2,8 +2,6 @@
 
 #include <QFile>
 #include <QImageReader>
-#include <QPainter>
-#include <QSvgRenderer>
 
 #include <cstdio>
 
@@ -50,18 +48,17 @@ QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& re
       return img;
     }
   }
-  // No rendered picture: draw the SVG, as the SVG image reader would at this size.
-  QSvgRenderer svg(safe ? path_of(svg_dir_, id, ".svg") : QString());
-  if (svg.isValid() && !svg.defaultSize().isEmpty()) {
-    natural = svg.defaultSize();
-    const QSize want = target_size(natural, requested);
-    QImage img(want, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    svg.render(&p, QRectF(QPointF(0, 0), QSizeF(want)));
-    p.end();
-    if (size) *size = natural;
-    return img;
+  // No rendered picture: draw the SVG at this size. The image reader's SVG plugin brings in the
+  // vector library only here, so a game with all its pictures rendered never loads it.
+  QImageReader svg(safe ? path_of(svg_dir_, id, ".svg") : QString(), "svg");
+  natural = svg.size();
+  if (!natural.isEmpty()) {
+    svg.setScaledSize(target_size(natural, requested));
+    QImage img = svg.read();
+    if (!img.isNull()) {
+      if (size) *size = natural;
+      return img;
+    }
   }
   std::fprintf(stderr, "chestbound: no picture named '%s'\n", qPrintable(id));
   if (size) *size = QSize(1, 1);

@@ -1,26 +1,31 @@
 #pragma once
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 
 #include <array>
 #include <filesystem>
-#include <memory>
+#include <functional>
 #include <vector>
 
 #include "platform/audio.h"
 #include "platform/debug_log.h"
 
-class QSoundEffect;
+class QQmlComponent;
+class QQmlEngine;
 
 namespace qtfront {
 
 // Sound output over Qt Multimedia: clips are WAV files "Music_<n>.wav" in one folder. The players
 // are made on the first sound, not at start, so that the first frame does not wait for the audio
-// system. A missing clip stays silent.
+// system. They are the multimedia module's QML sound effects, made through the window's QML engine:
+// the program does not link the multimedia library, whose libraries and codecs would otherwise be
+// loaded before the first frame. A missing clip, or no engine, stays silent.
 class QtAudio final : public QObject, public platform::Audio {
   Q_OBJECT
  public:
-  QtAudio(std::filesystem::path clips_dir, platform::DebugLog& log, bool silent, QObject* parent = nullptr);
+  QtAudio(std::filesystem::path clips_dir, platform::DebugLog& log, bool silent,
+          std::function<QQmlEngine*()> engine = {}, QObject* parent = nullptr);
   ~QtAudio() override;
 
   bool load_clip(int n) override;
@@ -33,19 +38,22 @@ class QtAudio final : public QObject, public platform::Audio {
 
  private:
   bool can_play();
-  QSoundEffect* player(std::unique_ptr<QSoundEffect>& slot);
+  QObject* player(QPointer<QObject>& slot);
   QUrl url(int clip) const;
-  bool busy(const QSoundEffect* fx) const;
+  bool busy(const QObject* fx) const;
 
   std::filesystem::path dir_;
   platform::DebugLog& log_;
   bool silent_;
+  std::function<QQmlEngine*()> engine_;
   bool enabled_ = true;
   bool dir_reported_ = false;
   bool output_checked_ = false;
   std::vector<QUrl> clips_ = std::vector<QUrl>(kClips);
-  std::array<std::unique_ptr<QSoundEffect>, kEffectSources> effects_;
-  std::unique_ptr<QSoundEffect> music_;
+  // Owned by the engine (deleted with it), else by this.
+  QPointer<QQmlComponent> maker_;
+  std::array<QPointer<QObject>, kEffectSources> effects_;
+  QPointer<QObject> music_;
 };
 
 }  // namespace qtfront
