@@ -29,8 +29,10 @@ struct AppSettings {
   // a load takes (0 to 60).
   double ads_fill = 1.0;
   double ads_latency = 1.0;
-  // The web address probed to tell whether the game is online (http or https).
-  std::string probe_url = "https://example.com/";
+  // The web address probed to tell whether the game is online (http or https). Plain http by
+  // default: the probe carries nothing and only asks whether a GET completes, and an https one
+  // would load the whole TLS stack (some 4-5 MiB) at every start for that.
+  std::string probe_url = "http://example.com/";
   bool operator==(const AppSettings&) const = default;
 };
 
