@@ -1,7 +1,9 @@
 import QtQuick
 import Chestbound
 
-// The review prompt: five stars and "later", over everything while it is asked.
+// The review prompt: five stars and "later", over everything while it is asked (the game keeps it
+// back while a reward or an ad shows). Keys reach only its buttons; a player on the keyboard finds
+// the focus on "later".
 Item {
     id: prompt
     readonly property var el: Bridge.el("Review_prompt.prompt")
@@ -9,7 +11,11 @@ Item {
     objectName: "review_prompt"
     anchors.fill: parent
     visible: el.p.visible === true
-    onVisibleChanged: hover = 0
+    onVisibleChanged: {
+        hover = 0
+        const focused = Window.activeFocusItem
+        if (visible && focused && focused.activeFocusOnTab) later.takeFocus()
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -62,19 +68,24 @@ Item {
                             style: Text.Outline
                             styleColor: Theme.outline
                         }
-                        MouseArea {
+                        Tappable {
                             id: tap
                             anchors.fill: parent
+                            ringRadius: 33
+                            onPrompt: true
                             hoverEnabled: true
                             onContainsMouseChanged: if (containsMouse) prompt.hover = index + 1
-                            onClicked: Bridge.press("Review_prompt.Star", [index + 1])
+                            onActiveFocusChanged: if (activeFocus) prompt.hover = index + 1
+                            onActivated: Bridge.press("Review_prompt.Star", [index + 1])
                         }
                     }
                 }
             }
             GameButton {
+                id: later
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 200; height: 58
+                onPrompt: true
                 op: "Review_prompt.Later"
                 label: Bridge.tr("Review.Later", Bridge.lang)
                 light: Theme.grey; deep: Theme.greyDeep

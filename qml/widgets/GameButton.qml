@@ -16,6 +16,7 @@ Item {
     property int radius: height / 2.6
     property bool down: mouse.pressed && mouse.containsMouse
     property bool onAdLayer: false  // an ad's own button: keys reach it under the ad cover
+    property bool onPrompt: false   // the review prompt's own button
     signal clicked()
     function takeFocus() { mouse.forceActiveFocus() }
     implicitWidth: 200
@@ -84,6 +85,7 @@ Item {
         anchors.fill: parent
         ringRadius: button.radius
         onAdLayer: button.onAdLayer
+        onPrompt: button.onPrompt
         onActivated: {
             if (button.op !== "")
                 Bridge.press(button.op, button.args)

@@ -12,9 +12,12 @@ MouseArea {
     // While an ad flow covers the screen, a key reaches only the ad's own buttons, as a tap does.
     readonly property bool covered: Bridge.el("ADS_Load_panel.ads_show").p.visible === true
     property bool onAdLayer: false  // an ad's own button
+    // The review prompt waits for its answer: keys reach only its own buttons meanwhile.
+    readonly property bool prompted: Bridge.el("Review_prompt.prompt").p.visible === true
+    property bool onPrompt: false
     Keys.onPressed: (event) => {
         if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
-            if (!event.isAutoRepeat && !(covered && !onAdLayer)) area.activated()
+            if (!event.isAutoRepeat && !(covered && !onAdLayer) && !(prompted && !onPrompt)) area.activated()
             event.accepted = true
         }
     }

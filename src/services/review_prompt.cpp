@@ -4,10 +4,30 @@
 
 namespace services {
 
-Review_prompt::Review_prompt(core::Context& ctx) : ctx_(ctx) { bind(ctx.ui); }
+Review_prompt::Review_prompt(core::Context& ctx) : ctx_(ctx) {
+  bind(ctx.ui);
+  for (const char* name : kCovers) {
+    if (ui::Element* e = ctx.ui.find_element(name)) {
+      e->listen([this, alive = std::weak_ptr<bool>(alive_)](const ui::Element&) {
+        if (alive.lock()) update();
+      });
+    }
+  }
+}
+
+// A reward shows its panel, or the ad flow's cover, from its request on until it closes.
+bool Review_prompt::covered() const {
+  for (const char* name : kCovers) {
+    const ui::Element* e = ctx_.ui.find_element(name);
+    if (e && e->visible()) return true;
+  }
+  return false;
+}
+
+void Review_prompt::update() { prompt.set_visible(asked_ && !covered()); }
 
 void Review_prompt::request_review(Done done) {
-  if (prompt.visible()) {
+  if (asked_) {
     done(false, "the prompt is already open");
     return;
   }
@@ -15,12 +35,13 @@ void Review_prompt::request_review(Done done) {
 }
 
 void Review_prompt::launch_review(Done done) {
-  if (prompt.visible()) {
+  if (asked_) {
     done(false, "the prompt is already open");
     return;
   }
   launched_ = std::move(done);
-  prompt.set_visible(true);
+  asked_ = true;
+  update();
 }
 
 void Review_prompt::Star(int stars) {
@@ -32,6 +53,7 @@ void Review_prompt::Later() { answer(0); }
 
 void Review_prompt::answer(int stars) {
   if (!prompt.visible()) return;
+  asked_ = false;
   prompt.set_visible(false);
   nlohmann::json j;
   j["stars"] = stars;  // 0: later

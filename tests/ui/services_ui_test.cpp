@@ -1,0 +1,62 @@
+// The platform services' layers in the real window offscreen: the review prompt and the offline
+// strip never stand over a reward.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "support/app_run.h"
+
+using nlohmann::json;
+using testing_support::Shot;
+
+namespace {
+
+class ServicesWindow : public testing_support::WindowTest {};
+
+// Two heroes, so that the first reward to close asks for a review on its own; pass level 3.
+void two_heroes_on_the_pass(json& r) {
+  json second = r["list_hero"][0];
+  second["id"] = 1;
+  r["list_hero"].push_back(second);
+  r["lv_pass_count"] = 3;
+  r["show_ads"] = false;
+}
+
+TEST_F(ServicesWindow, TheReviewPromptTakesTheKeysAndStandsAsideWhileARewardShows) {
+  auto& a = app();
+  ASSERT_TRUE(a.player(two_heroes_on_the_pass));
+  const std::string tap = "press Add_reward.Show_open_chest\nwait 1\n";
+  const std::string script = "wait 1.2\npress Pass_panel.Open\nwait 1\npress Pass_reward.Add_reward 0\nwait 1\n" +
+                             tap + a.shot("asked") +
+                             // The focus ring on the page under the prompt: Return presses nothing there.
+                             "key Tab Tab Tab Return\nwait 1\n" + a.shot("keys") +
+                             // A reward opened while it is asked: the prompt waits for it to close.
+                             "press Pass_reward.Add_reward 1\nwait 1\n" + a.shot("reward") + tap +
+                             a.shot("again") + "press Review_prompt.Later\nwait 0.6\n" + a.shot("answered") +
+                             "quit\n";
+  const auto out = a.run(script);
+  ASSERT_EQ(out.status, 0) << out.err;
+
+  const Shot asked = a.read_shot("asked");
+  EXPECT_TRUE(asked.has("#pass_panel"));
+  EXPECT_TRUE(asked.has("#review_prompt"));
+  const Shot keys = a.read_shot("keys");
+  EXPECT_TRUE(keys.has("#review_prompt"));
+  EXPECT_FALSE(keys.has("#addreward_panel")) << "a key reached the page under the prompt";
+  const Shot reward = a.read_shot("reward");
+  EXPECT_TRUE(reward.has("#addreward_panel"));
+  EXPECT_FALSE(reward.has("#review_prompt")) << "the prompt stood over the reward";
+  const Shot again = a.read_shot("again");
+  EXPECT_TRUE(again.has("#pass_panel"));
+  EXPECT_TRUE(again.has("#review_prompt"));
+  EXPECT_FALSE(a.read_shot("answered").has("#review_prompt"));
+
+  const json rec = a.record();
+  const auto claimed = rec["pass_free_reward_add"];
+  EXPECT_TRUE(claimed[0] && claimed[1]);
+  for (std::size_t i = 2; i < claimed.size(); ++i) EXPECT_FALSE(claimed[i]) << "level " << i;
+  EXPECT_TRUE(rec["rate"]);
+}
+
+}  // namespace
