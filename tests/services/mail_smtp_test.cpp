@@ -1,10 +1,6 @@
 // The feedback mail against a local SMTP server (python3-aiosmtpd) with STARTTLS and a
 // certificate made for the test.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -19,6 +15,7 @@
 #include "platform/curl_mailer.h"
 #include "services/send_panel.h"
 #include "support/child_process.h"
+#include "support/closed_port.h"
 #include "support/files.h"
 #include "support/world.h"
 
@@ -236,30 +233,9 @@ TEST_F(MailServer, NoMailLeavesWithoutTlsAVerifiedServerPrivateSettingsAndOnePla
   }
 }
 
-// A port of 127.0.0.1 that the test holds bound and never listens on: a connection there is
-// refused, and no server of a test running beside this one can be given it meanwhile.
-struct ClosedPort {
-  int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  int port = 0;
-  ClosedPort() {
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
-      port = ntohs(a.sin_port);
-  }
-  ~ClosedPort() {
-    if (fd >= 0) ::close(fd);
-  }
-  ClosedPort(const ClosedPort&) = delete;
-  ClosedPort& operator=(const ClosedPort&) = delete;
-};
-
 TEST_F(MailServer, NothingListeningOrNoSettingsFileSaySo) {
   const platform::Mail mail{"ann@player.test", "Subject", "Body"};
-  const ClosedPort closed;
+  const testing_support::ClosedPort closed;
   ASSERT_GT(closed.port, 0);
   EXPECT_EQ(send_direct(write_settings(config.path, closed.port), mail).outcome, Outcome::network);
   const MailResult missing = send_direct(config.path / "absent.json", mail);

@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "qt/dbus_notifications.h"
 #include "qt/qt_probe.h"
+#include "support/closed_port.h"
 #include <QElapsedTimer>
 
 namespace {
@@ -84,12 +85,9 @@ TEST(QtHttpProbe, OnlineOnlyWhenTheGetCompletesAndAHangingOneEndsAtItsTimeLimit)
   LocalWeb failing(LocalWeb::Mode::error_status);
   EXPECT_EQ(probe_once(probe, failing.url()), false) << "error status";
 
-  std::string down_url;
-  {
-    LocalWeb gone(LocalWeb::Mode::ok);
-    down_url = gone.url();
-  }
-  EXPECT_EQ(probe_once(probe, down_url), false) << "down";
+  const testing_support::ClosedPort gone;
+  ASSERT_GT(gone.port, 0);
+  EXPECT_EQ(probe_once(probe, "http://127.0.0.1:" + std::to_string(gone.port) + "/probe"), false) << "down";
   EXPECT_EQ(probe_once(probe, "not a web address"), false);
   EXPECT_EQ(probe_once(probe, "file:///etc/hostname"), false);
 

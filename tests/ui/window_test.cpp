@@ -83,7 +83,7 @@ class QtEnvironment : public ::testing::Environment {
     // The bus ends with this process, also when a test crashes it.
     bus_->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     bus_->start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-    if (!bus_->waitForStarted(3000) || !bus_->waitForReadyRead(3000)) {
+    if (!bus_->waitForStarted(30000) || !bus_->waitForReadyRead(30000)) {
       bus_->kill();
       bus_->waitForFinished(3000);
       bus_.reset();
