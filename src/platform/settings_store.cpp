@@ -65,8 +65,8 @@ int write_whole(const fs::path& path, std::string_view value, int& err) {
 
 // Flushes and closes a descriptor from write_whole.
 StoreError sync_close(int fd, std::atomic<long>& fsyncs) {
-  ++fsyncs;
   int err = ::fsync(fd) == 0 ? 0 : errno;
+  ++fsyncs;
   if (::close(fd) != 0 && err == 0) err = errno;
   return err == 0 ? StoreError::none : error_of(err);
 }
@@ -82,11 +82,63 @@ StoreError write_durably(const fs::path& path, std::string_view value, std::atom
 StoreError sync_dir(const fs::path& dir, std::atomic<long>& fsyncs) {
   const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return error_of(errno);
-  ++fsyncs;
   const int err = ::fsync(fd) == 0 ? 0 : errno;
+  ++fsyncs;
   ::close(fd);
   return err == 0 ? StoreError::none : error_of(err);
 }
+
+}  // namespace
+
+// Flushes the directory on a thread of its own while the writer flushes the file: both then wait
+// on the same journal commit, where one after the other the directory's costs a second flush of
+// the device. The write counts as done only once both are back.
+struct FileSettingsStore::DirFlusher {
+  explicit DirFlusher(const fs::path& dir, std::atomic<long>& fsyncs) : dir_(dir), fsyncs_(fsyncs) {}
+  ~DirFlusher() {
+    {
+      std::lock_guard lk(m_);
+      stop_ = true;
+    }
+    cv_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+  void start() {
+    std::lock_guard lk(m_);
+    asked_ = true;
+    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+    cv_.notify_all();
+  }
+  StoreError wait() {
+    std::unique_lock lk(m_);
+    cv_.wait(lk, [this] { return !asked_; });
+    return outcome_;
+  }
+
+ private:
+  void run() {
+    std::unique_lock lk(m_);
+    for (;;) {
+      cv_.wait(lk, [this] { return stop_ || asked_; });
+      if (!asked_) return;
+      lk.unlock();
+      const StoreError e = sync_dir(dir_, fsyncs_);
+      lk.lock();
+      outcome_ = e;
+      asked_ = false;
+      cv_.notify_all();
+    }
+  }
+  const fs::path& dir_;
+  std::atomic<long>& fsyncs_;
+  std::mutex m_;
+  std::condition_variable cv_;
+  bool asked_ = false, stop_ = false;
+  StoreError outcome_ = StoreError::none;
+  std::thread thread_;
+};
+
+namespace {
 
 // Keys name files: only plain names are accepted, so a key can never reach outside the directory.
 bool plain_key(std::string_view key) {
@@ -108,7 +160,8 @@ bool rename_no_replace(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
-FileSettingsStore::FileSettingsStore(fs::path dir) : dir_(std::move(dir)) {
+FileSettingsStore::FileSettingsStore(fs::path dir)
+    : dir_(std::move(dir)), dir_flusher_(std::make_unique<DirFlusher>(dir_, fsyncs_)) {
   std::error_code ec;
   fs::create_directories(dir_, ec);
 }
@@ -163,6 +216,9 @@ StoreError FileSettingsStore::write_now(const std::string& key, std::string_view
     ::unlink(temp.c_str());
     return error_of(err);
   }
+  // Only a start: the data goes to the disk while the names move; the fsync still waits for it
+  // and reports its errors.
+  ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
   bool trusted = false;
   {
     std::lock_guard lk(m_);
@@ -190,17 +246,20 @@ StoreError FileSettingsStore::write_now(const std::string& key, std::string_view
     return e;
   }
   // With a previous version kept, the names move before the data is flushed: on a journalling
-  // file system the file's flush then carries the renames too, and the directory's finds little
-  // left to do. A crash before both flushes can leave K cut short but never K.bak, which the
+  // file system the file's flush then carries the renames too, and the directory's, run beside
+  // it, waits on the same commit. A crash before both flushes can leave K cut short but never K.bak, which the
   // reader then falls back on.
   // A flush that fails after the renames (a full disk found only at write-back) leaves K named
   // but perhaps not on disk: it must not become K.bak over the good version at the next write.
-  if (fd >= 0)
-    if (StoreError e = sync_close(fd, fsyncs_); e != StoreError::none) {
-      distrust(key);
-      return e;
-    }
-  if (StoreError e = sync_dir(dir_, fsyncs_); e != StoreError::none) {
+  StoreError e = StoreError::none;
+  if (fd >= 0) {
+    dir_flusher_->start();
+    e = sync_close(fd, fsyncs_);
+    if (const StoreError d = dir_flusher_->wait(); e == StoreError::none) e = d;
+  } else {
+    e = sync_dir(dir_, fsyncs_);
+  }
+  if (e != StoreError::none) {
     distrust(key);
     return e;
   }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -62,7 +63,7 @@ class SettingsStore {
 
 // Key K lives in the file K of the data directory. A write goes to a temporary file; the current
 // K (when it is a good regular file) becomes K.bak and the temporary file is renamed over K; then
-// the file and the directory are flushed to disk before the write counts as done. A crash at any
+// the file and the directory are flushed to disk (side by side) before the write counts as done. A crash at any
 // moment leaves K.bak whole and K whole, missing or cut short (the reader then takes K.bak); with
 // no K.bak to fall back on, the file is flushed before the rename and K is whole or missing.
 // Writes handed over with set_later() are made by one writer thread, in order.
@@ -86,13 +87,14 @@ class FileSettingsStore final : public SettingsStore {
   std::string keep_aside(std::string_view key, std::string_view value, std::string_view stamp) override;
   const std::filesystem::path& dir() const { return dir_; }
 
-  // fsync calls made so far (file and directory), for the benches and tests.
+  // fsync calls finished so far (file and directory), for the benches and tests.
   long fsyncs() const;
 
  private:
   std::filesystem::path path_of(std::string_view key) const;
   StoreError write_now(const std::string& key, std::string_view value);
   void run_writer();
+  struct DirFlusher;
 
   std::filesystem::path dir_;
   // Held for a whole write, so the writer and a direct set() never share the temporary file.
@@ -107,6 +109,7 @@ class FileSettingsStore final : public SettingsStore {
   std::atomic<long> fsyncs_{0};
   bool stop_ = false;
   std::thread writer_;  // started with the first write handed over
+  std::unique_ptr<DirFlusher> dir_flusher_;  // used under io_
 };
 
 class MemorySettingsStore final : public SettingsStore {

@@ -181,7 +181,7 @@ TEST(FileSettingsStore, WriterThreadKeepsOnlyTheNewestWaitingValue) {
   EXPECT_EQ(wakes, static_cast<int>(written.size()));
 }
 
-// The file is flushed before the rename and the directory after it; nothing else is.
+// The file and the directory are flushed once each, both before the write returns.
 TEST(FileSettingsStore, AWriteCostsTwoFsyncs) {
   Dir d;
   FileSettingsStore store(d.path);
