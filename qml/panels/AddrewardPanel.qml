@@ -25,6 +25,23 @@ PanelBase {
     // The chest last opened, for the picture under the summary (layout memory only).
     property int openedKind: 0
 
+    // The chest a press on the main panel is about to open (-1: none). Its pictures and the rays
+    // load from the press on, so that the panel's first frame, a tenth of a second later, shows
+    // them; until then, and once the panel closes, the reward panel holds no big pictures.
+    property int comingKind: -1
+    Connections {
+        target: Bridge
+        function onPressed(op) {
+            var m = /^Chest_panel\.Open_chest_([1-3])$/.exec(op)
+            if (!m) return
+            root.comingKind = Number(m[1]) - 1
+            comingEnd.restart()
+        }
+    }
+    // A press that opened nothing (no chest left, too few cristals) lets the pictures go again.
+    Timer { id: comingEnd; interval: 3000; onTriggered: if (!root.visible) root.comingKind = -1 }
+    onVisibleChanged: if (!visible) comingKind = -1
+
     function pop(count) { if (content.item) content.item.effects.pop(count) }
     function shower(count) { if (content.item) content.item.effects.shower(count) }
     function wave() { if (content.item) content.item.effects.wave() }
@@ -53,6 +70,7 @@ PanelBase {
             RewardEffects {
                 id: effects
                 active: root.visible
+                coming: root.comingKind >= 0
                 quiet: root.shown(root.step.summary) || root.choosing
                 sparkling: !root.choosing
             }
@@ -70,6 +88,7 @@ PanelBase {
                     index: model.index
                     step: root.step.chest + index
                     shown: root.shown(step)
+                    coming: root.comingKind === index
                     onOpened: { root.openedKind = index; root.pop(140); root.shower(60); root.wave() }
                 }
             }

@@ -9,6 +9,10 @@ Item {
     property int index: 0
     property int step: 0  // its step panel
     property bool shown: false
+    // About to be shown (a press of this chest on the main panel): the pictures load ahead.
+    property bool coming: false
+    // The chest's pictures are held only while it shows or is about to.
+    readonly property bool pictured: visible || coming
     signal opened()
     objectName: shown ? "reward_" + step : ""
     readonly property var anima: Bridge.el("Add_reward.chest_anima_" + index)
@@ -60,14 +64,14 @@ Item {
         }
         Image {
             anchors.fill: parent
-            source: Bridge.art("Chest/Chest_" + index + (openTimer.running ? "_open" : "_body"))
+            source: chest.pictured ? Bridge.art("Chest/Chest_" + index + (openTimer.running ? "_open" : "_body")) : ""
             sourceSize: Theme.artSize(chest.width, chest.height)
         }
         Image {
             id: lid
             anchors.fill: parent
             visible: !openTimer.running || lidFly.running
-            source: Bridge.art("Chest/Chest_" + index + "_lid")
+            source: chest.pictured ? Bridge.art("Chest/Chest_" + index + "_lid") : ""
             sourceSize: Theme.artSize(chest.width, chest.height)
             transformOrigin: Item.Center
         }

@@ -11,6 +11,8 @@ Item {
     property bool active: false
     property bool quiet: false
     property bool sparkling: false
+    // A chest press is about to show the panel: the rays load ahead.
+    property bool coming: false
 
     Rectangle {
         anchors.fill: parent
@@ -27,7 +29,7 @@ Item {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -60
         width: 900; height: 900
-        source: Bridge.art("Fx/ray")
+        source: root.active || root.coming ? Bridge.art("Fx/ray") : ""
         sourceSize.width: 512; sourceSize.height: 512
         opacity: root.quiet ? 0.16 : 0.42
         Behavior on opacity { NumberAnimation { duration: 300 } }

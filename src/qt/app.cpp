@@ -430,7 +430,9 @@ bool App::has_component(const std::string& component) const {
 }
 
 bool App::press(const std::string& op, const std::vector<int>& args) {
-  return game_ && game_->press(op, args);
+  if (!game_ || !game_->press(op, args)) return false;
+  emit bridge_->pressed(QString::fromStdString(op));
+  return true;
 }
 
 void App::back_key() {

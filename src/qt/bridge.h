@@ -122,6 +122,9 @@ class Bridge : public QObject {
   void sceneChanged();
   void sceneLoaded();
   void problem(const QString& message);
+  // A game button was pressed (its action follows 0.1 s later): the layout can start loading
+  // what the press will show.
+  void pressed(const QString& op);
 
  private:
   void warn(const std::string& line);

@@ -29,6 +29,7 @@
 #include "core/save.h"
 #include "game/game.h"
 #include "qt/app.h"
+#include "qt/bridge.h"
 #include "support/app_run.h"
 #include "support/qt_loop.h"
 #include "support/text_sheet.h"
@@ -440,3 +441,52 @@ TEST_F(RewardInProcess, BalancesShowInFullBetweenThePlayerBadgeAndTheMenu) {
 }
 
 }  // namespace
+
+// The reward panel is built while the main panel shows, but holds its big pictures (the chests,
+// the rays) only while it shows: a chest press starts loading that chest's pictures at once, a
+// tenth of a second before the game opens the panel, and they go again when it closes.
+TEST_F(RewardInProcess, ChestPicturesLoadFromTheChestPressAndGoWhenThePanelCloses) {
+  AppRun& d = player("pictures", [](json& r) { r["cristals_count"] = 500; });
+  start(d);
+  const std::function<QQuickItem*(QQuickItem*, const QString&)> find = [&](QQuickItem* at, const QString& name) {
+    if (at->objectName() == name) return at;
+    for (QQuickItem* c : at->childItems())
+      if (QQuickItem* f = find(c, name)) return f;
+    return static_cast<QQuickItem*>(nullptr);
+  };
+  QQuickItem* panel = nullptr;
+  ASSERT_TRUE(run_until([&] { return (panel = find(app_->window()->contentItem(), "addreward_panel")) != nullptr; }));
+  ASSERT_TRUE(run_until([&] { return settled(); }));
+  // The pictures the panel's items ask for, by name ("Chest/Chest_2_lid").
+  const auto held = [&] {
+    std::set<std::string> names;
+    const std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+      if (at->inherits("QQuickImage")) {
+        const QString url = at->property("source").toUrl().toString();
+        if (url.startsWith(QLatin1String("image://art/"))) names.insert(url.mid(12).toStdString());
+      }
+      for (QQuickItem* c : at->childItems()) walk(c);
+    };
+    walk(panel);
+    return names;
+  };
+  const auto big = [](const std::set<std::string>& names) {
+    std::set<std::string> out;
+    for (const auto& n : names)
+      if (n.rfind("Chest/", 0) == 0 || n == "Fx/ray") out.insert(n);
+    return out;
+  };
+  EXPECT_EQ(big(held()), std::set<std::string>{}) << "the hidden panel holds chest pictures";
+
+  qtfront::Bridge::instance()->press(QStringLiteral("Chest_panel.Open_chest_3"));
+  ASSERT_FALSE(panel->isVisible()) << "the game opened the panel at the press itself";
+  EXPECT_EQ(big(held()), (std::set<std::string>{"Chest/Chest_2_body", "Chest/Chest_2_lid", "Fx/ray"}));
+
+  ASSERT_TRUE(run_until([&] { return panel->isVisible(); }));
+  // Out through the summary: the back key, as often as it takes while the steps block it.
+  ASSERT_TRUE(run_until([&] {
+    if (panel->isVisible()) back_key();
+    return !panel->isVisible();
+  }, 20000, 200));
+  EXPECT_EQ(big(held()), std::set<std::string>{}) << "the closed panel still holds chest pictures";
+}
