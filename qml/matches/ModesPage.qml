@@ -70,7 +70,9 @@ PageFrame {
                     verticalAlignment: Text.AlignVCenter
                     wrapMode: Text.WordWrap
                     text: Bridge.el("Event_chose_panel.newGameEvent_t_" + index).p.text || ""
-                    color: Theme.textSoft
+                    // Light letters vanish on the current tile's gold: dark ones there.
+                    color: tile.current ? "#3a1600" : Theme.textSoft
+                    outlined: !tile.current
                     lineHeight: 0.9
                     font.pixelSize: 12
                     fontSizeMode: Text.Fit

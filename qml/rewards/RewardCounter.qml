@@ -12,7 +12,16 @@ Item {
     anchors.right: parent.right
     anchors.rightMargin: 18
     y: 24
-    width: 200; height: 92
+    // The label at its full size beside the badge (84) and the margin (12); the card grows to the
+    // left, where nothing lies while items come.
+    width: Math.min(280, Math.max(200, Math.ceil(labelSize.advanceWidth) + 96)); height: 92
+    TextMetrics {
+        id: labelSize
+        font.family: Bridge.font
+        font.bold: true
+        font.pixelSize: 20
+        text: Bridge.el("Add_reward.count_t").p.text || ""
+    }
     Card {
         anchors.fill: parent
         light: "#3a2490"; deep: "#1d0f55"

@@ -104,11 +104,27 @@ Item {
                 x: 92
                 width: parent.width - x - 16
                 anchors.verticalCenter: parent.verticalCenter
-                GameText {
+                // The caption, and for a new look whose it is.
+                Row {
                     width: parent.width
-                    text: summary.ar("info_add_hero_t").p.text
-                    font.pixelSize: 20
-                    color: "#ffe9a8"
+                    spacing: 8
+                    GameText {
+                        id: caption
+                        width: Math.min(implicitWidth, parent.width)
+                        text: summary.ar("info_add_hero_t").p.text
+                        font.pixelSize: 20
+                        color: "#ffe9a8"
+                    }
+                    GameText {
+                        objectName: "hero_name_end_t"
+                        visible: text !== ""
+                        width: parent.width - caption.width - parent.spacing
+                        text: summary.ar("hero_name_end_t").p.text
+                        font.pixelSize: 20
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 14
+                        color: Theme.text
+                    }
                 }
                 GameText {
                     width: parent.width

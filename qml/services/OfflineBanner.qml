@@ -1,112 +1,100 @@
 import QtQuick
 import Chestbound
 
-// While offline: a strip at the top says what is wrong and offers a retry, then after a few
-// seconds it folds into a small chip in the bottom-left corner, where no control lies. It takes
-// no input outside itself, so play goes on around it.
+// While offline: a slim bar along the bottom edge, under every page's frame and the main panel's
+// dock, where nothing else lies, says so and that play goes on; a tap retries. After a few seconds
+// it folds into a small "!" at its left end. It stands over no reward, match, overlay or ad: it
+// waits for the next page. It takes no input outside itself.
 Item {
     id: banner
     readonly property var panel: Bridge.el("Check_connect.no_connect_panel")
     readonly property bool offline: panel.p.visible === true
+    function showing(name) { return Bridge.el(name).p.visible === true }
+    // Whatever fills the screen, or its bottom edge, for a while.
+    readonly property bool covered: showing("Panel_Manager.addreward_panel") || showing("Panel_Manager.play_panel")
+                                    || showing("Panel_Manager.name_panel") || showing("Panel_Manager.menu_panel")
+                                    || showing("Panel_Manager.language_panel") || showing("Odds_panel.odds_panel")
+                                    || showing("Saves_panel.saves_panel") || showing("Review_prompt.prompt")
+                                    || showing("ADS_Load_panel.ads_show") || showing("ADS_Load_panel.ads_load")
+                                    || showing("House_ads.banner")
     property bool open: true
     objectName: "no_connect_panel"
     anchors.fill: parent
-    visible: offline
+    visible: offline && !covered
     onOfflineChanged: if (offline) open = true
 
+    // Its few seconds count while it is on screen.
     Timer {
         running: banner.visible && banner.open
         interval: 6000
         onTriggered: banner.open = false
     }
 
-    // The title shares its row with the retry control; the explanation below has the whole
-    // width and two lines, its letters a little smaller where a language needs more, so the strip
-    // stays clear of the page titles under it.
+    // The bottom band: 24 units under the main panel's dock (which ends at 936), more under a page.
     Item {
-        id: strip
+        id: bar
         visible: banner.open
-        x: 92
-        y: 8
-        width: parent.width - 184
-        height: info.y + info.height + 8
+        x: 8
+        y: parent.height - height - 1
+        width: parent.width - 16
+        height: 22
         Rectangle {
             anchors.fill: parent
-            radius: 18
+            radius: height / 2
             color: "#f22a1050"
             border.color: Theme.red
-            border.width: 3
+            border.width: 2
         }
-        MouseArea { anchors.fill: parent; onClicked: banner.open = false }
+        Rectangle {
+            id: mark
+            x: 2; y: 2
+            width: parent.height - 4; height: width; radius: width / 2
+            color: Theme.red
+            GameText { anchors.centerIn: parent; text: "!"; font.pixelSize: 15; outlined: false }
+        }
         GameText {
-            x: 14
-            anchors.verticalCenter: retry.verticalCenter
+            x: mark.x + mark.width + 8
             width: retry.x - x - 8
-            text: Bridge.tr("Connect.Title", Bridge.lang)
+            anchors.verticalCenter: parent.verticalCenter
+            text: Bridge.tr("Connect.Title", Bridge.lang) + " \u00b7 " + Bridge.tr("Connect.Play_on", Bridge.lang)
             color: Theme.gold
-            font.pixelSize: 19
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 13
-        }
-        GameButton {
-            id: retry
-            x: parent.width - width - 8
-            y: 6
-            width: Math.max(90, Math.ceil(retryText.advanceWidth) + 30); height: 36
-            op: "Check_connect.Check"
-            label: retryText.text
-            labelSize: retryText.font.pixelSize
-            light: Theme.blue; deep: Theme.blueDeep
-        }
-        TextMetrics {
-            id: retryText
-            font.family: Bridge.font
-            font.bold: true
-            font.pixelSize: 16
-            text: Bridge.tr("Connect.Retry", Bridge.lang)
-        }
-        FontMetrics {
-            id: infoFont
-            font.family: Bridge.font
-            font.bold: true
-            font.pixelSize: 14
-        }
-        GameText {
-            id: info
-            x: 14
-            y: retry.y + retry.height + 2
-            width: parent.width - 28
-            height: Math.ceil(infoFont.height * 2)
-            text: Bridge.tr("Connect.Info", Bridge.lang)
-            wrapMode: Text.WordWrap
-            elide: Text.ElideNone
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 11
-            verticalAlignment: Text.AlignVCenter
             outlined: false
-            color: Theme.textSoft
-            font.pixelSize: 14
+            font.pixelSize: 15
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 11
+        }
+        Rectangle {
+            id: retry
+            x: parent.width - width - 2; y: 2
+            width: retryText.implicitWidth + 20; height: parent.height - 4
+            radius: height / 2
+            color: Theme.blue
+            border.color: Theme.outline
+            border.width: 1
+            GameText { id: retryText; anchors.centerIn: parent; text: Bridge.tr("Connect.Retry", Bridge.lang); font.pixelSize: 13 }
+        }
+        Tappable {
+            anchors.fill: parent
+            ringRadius: 11
+            onActivated: Bridge.press("Check_connect.Check", [])
         }
     }
 
-    // Folded: a red "!" that opens the strip again and probes once more.
+    // Folded: the "!" alone, at the band's left end; a tap opens the bar again and probes once more.
     Rectangle {
         objectName: "no_connect_chip"
         visible: !banner.open
-        x: 10
-        y: parent.height - height - 14
-        width: 46; height: 46; radius: 23
+        x: bar.x + 1
+        y: bar.y
+        width: bar.height; height: width; radius: width / 2
         color: Theme.red
         border.color: Theme.outline
-        border.width: 3
-        GameText {
-            anchors.centerIn: parent
-            text: "!"
-            font.pixelSize: 26
-        }
-        MouseArea {
+        border.width: 2
+        GameText { anchors.centerIn: parent; text: "!"; font.pixelSize: 15 }
+        Tappable {
             anchors.fill: parent
-            onClicked: {
+            ringRadius: 11
+            onActivated: {
                 banner.open = true
                 Bridge.press("Check_connect.Check", [])
             }

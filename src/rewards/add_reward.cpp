@@ -453,9 +453,15 @@ void Add_reward::End_panel() {
   }
   if (hero_add || skin_add) {
     reward_add[9].set_visible(true);
-    reward_add_t[9].set_text(ctx_.pf.localization.text("Hero.Name_" + std::to_string(hero_id)));
+    // A new look is named with its hero, as its card names them.
+    const std::string hero_name = ctx_.pf.localization.text("Hero.Name_" + std::to_string(hero_id));
+    const bool look = skin_add && skin_n > 0;
+    reward_add_t[9].set_text(look ? ctx_.pf.localization.text("Hero.SkinName_" + std::to_string(hero_id) + "_" +
+                                                              std::to_string(skin_n))
+                                  : hero_name);
+    hero_name_end_t.set_text(look ? hero_name : std::string{});
     // A new look shows the head in that look, as its card did.
-    icon_hero_end[7].set_sprite(skin_add && skin_n > 0 ? Hero_sprite(hero_id) + "_" + std::to_string(skin_n)
+    icon_hero_end[7].set_sprite(look ? Hero_sprite(hero_id) + "_" + std::to_string(skin_n)
                                                        : Hero_sprite(hero_id));
     info_add_hero_t.set_text(ctx_.pf.localization.text(skin_add ? "AddHero.Skin" : "AddHero.Unlock"));
   }
@@ -619,6 +625,7 @@ void Add_reward::bind(ui::Registry& ui) {
       .element("count_multi_t", count_multi_t)
       .element("count_tokenX2_t", count_tokenX2_t)
       .element("info_add_hero_t", info_add_hero_t)
+      .element("hero_name_end_t", hero_name_end_t)
       .element("step_name_t", step_name_t)
       .element("item_coint_i", item_coint_i)
       .element("steps", steps);

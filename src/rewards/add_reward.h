@@ -48,6 +48,8 @@ class Add_reward {
   ui::Text count_multi_t;
   ui::Text count_tokenX2_t;
   ui::Text info_add_hero_t;
+  // On the summary's new look line: whose look it is (empty for a new hero).
+  ui::Text hero_name_end_t;
   // What the item on show is ("Coins", "Power for ..."), beside its amount.
   ui::Text step_name_t;
   ui::Image item_coint_i;

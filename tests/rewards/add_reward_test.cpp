@@ -643,7 +643,9 @@ TEST(RewardPanel, DrawnSkinIsWornDuringItsCardOnly) {
 
   w.tap();
   EXPECT_THAT(w.summary_lines(), ElementsAre(0, 2, 9));
-  EXPECT_EQ(w.ar.reward_add_t[9].text(), w.pf.localization.text("Hero.Name_0"));
+  // The line names the look and whose it is.
+  EXPECT_EQ(w.ar.reward_add_t[9].text(), w.pf.localization.text("Hero.SkinName_0_2"));
+  EXPECT_EQ(w.ar.hero_name_end_t.text(), w.pf.localization.text("Hero.Name_0"));
   EXPECT_EQ(w.ar.info_add_hero_t.text(), w.pf.localization.text("AddHero.Skin"));
   EXPECT_EQ(w.ar.icon_hero_end[7].sprite(), "Hero_icon/Icon_hero_0_2");  // the head in the new look
 }
@@ -731,6 +733,7 @@ TEST(RewardBack, MidChestShowsTheSummaryThenCloses) {
   ASSERT_EQ(w.rec().list_hero.size(), 2u);
   EXPECT_THAT(w.summary_lines(), ElementsAre(0, 2, 9));
   EXPECT_EQ(w.ar.reward_add_t[9].text(), w.pf.localization.text("Hero.Name_11"));
+  EXPECT_EQ(w.ar.hero_name_end_t.text(), "") << "a new hero has no owner line";
   EXPECT_THAT(w.log.names, ElementsAre("open_chest_event", "end_Addreward_event"));
 
   w.ar.Back();

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <string>
 
 #include "support/app_run.h"
@@ -57,6 +61,45 @@ TEST_F(ServicesWindow, TheReviewPromptTakesTheKeysAndStandsAsideWhileARewardShow
   EXPECT_TRUE(claimed[0] && claimed[1]);
   for (std::size_t i = 2; i < claimed.size(); ++i) EXPECT_FALSE(claimed[i]) << "level " << i;
   EXPECT_TRUE(rec["rate"]);
+}
+
+// A local address nothing listens on: the probe is refused at once, so the game is offline.
+std::string refused_url() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof addr;
+  EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), len), 0);
+  EXPECT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len), 0);
+  ::close(fd);
+  return "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/";
+}
+
+TEST_F(ServicesWindow, TheOfflineStripShowsOnPagesOnlyNeverOverARewardOrTheMenu) {
+  auto& a = app();
+  ASSERT_TRUE(a.player([](json& r) {
+    r["rate"] = true;
+    r["cristals_count"] = 500;
+  }));
+  const std::string script = "wait 1.5\n" + a.shot("main") + "press Chest_panel.Open_chest_3\nwait 1.2\n" +
+                             a.shot("chest") + "press Add_reward.Show_open_chest\nwait 1\n" + a.shot("item") +
+                             "back\nwait 1\n" + a.shot("summary") + "back\nwait 1\n" + a.shot("back") +
+                             "press Menu_panel.Open\nwait 1\n" + a.shot("menu") + "quit\n";
+  const auto out = a.run(script, "--probe-url " + refused_url());
+  ASSERT_EQ(out.status, 0) << out.err;
+  const std::string line = sheet_.text("Connect.Title") + " \u00b7 " + sheet_.text("Connect.Play_on");
+  for (const char* page : {"main", "back"}) {
+    const Shot s = a.read_shot(page);
+    EXPECT_TRUE(s.has("#no_connect_panel")) << page;
+    EXPECT_TRUE(s.has(line)) << page;
+  }
+  for (const char* over : {"chest", "item", "summary", "menu"}) {
+    const Shot s = a.read_shot(over);
+    EXPECT_FALSE(s.has("#no_connect_panel")) << "the strip over the " << over;
+  }
+  EXPECT_TRUE(a.read_shot("summary").has("#addreward_panel"));
+  EXPECT_TRUE(a.read_shot("menu").has("#menu_panel"));
 }
 
 }  // namespace
