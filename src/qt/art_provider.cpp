@@ -22,6 +22,22 @@ QSize target_size(const QSize& natural, const QSize& requested) {
   return natural;
 }
 
+// The picture in the form the scene graph draws (premultiplied alpha), converted here on the
+// image thread, in place and on this one thread: Qt's own conversion would make a second copy
+// and spread the work over a pool of threads that then stay alive.
+QImage ready_to_draw(QImage img) {
+  if (img.format() == QImage::Format_ARGB32) {
+    for (int y = 0; y < img.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+      for (int x = 0; x < img.width(); ++x) line[x] = qPremultiply(line[x]);
+    }
+    img.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    return img;
+  }
+  if (img.format() == QImage::Format_ARGB32_Premultiplied || img.format() == QImage::Format_RGB32) return img;
+  return img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
 }  // namespace
 
 ArtProvider::ArtProvider(std::filesystem::path png_dir, std::filesystem::path svg_dir)
@@ -44,6 +60,7 @@ QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& re
     QImage img = reader.read();
     if (!img.isNull()) {
       if (size) *size = natural;
+      img = ready_to_draw(std::move(img));
       if (img.size() != want) img = img.scaled(want, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
       return img;
     }

@@ -82,8 +82,10 @@ TEST(Art, TheSizeAskedForPicksThePngAndScalesOnlyWhenItDiffers) {
     const QImage img = art.requestImage(QStringLiteral("Chest/Chest_1_body"), &natural, c.asked);
     EXPECT_EQ(img.size(), c.handed) << c.asked.width();
     EXPECT_EQ(natural, QSize(512, 512));
+    // Handed out in the form the scene graph draws, so Qt makes no second copy of it.
+    EXPECT_EQ(img.format(), QImage::Format_ARGB32_Premultiplied) << c.asked.width();
     if (c.same_as) {
-      EXPECT_EQ(largest_difference(img, *c.same_as), 0) << c.asked.width();
+      EXPECT_TRUE(img == c.same_as->convertToFormat(QImage::Format_ARGB32_Premultiplied)) << c.asked.width();
     }
   }
   // Scaled down from 2x, a picture is as sharp as the 1x one: it matches its own drawing closely.
