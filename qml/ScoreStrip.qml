@@ -21,17 +21,27 @@ Row {
     TextMetrics { id: m2; font.family: Bridge.font; font.bold: true; font.pixelSize: 20; text: strip.values[2] }
     TextMetrics { id: m3; font.family: Bridge.font; font.bold: true; font.pixelSize: 20; text: strip.values[3] }
     readonly property var widths20: [m0.advanceWidth, m1.advanceWidth, m2.advanceWidth, m3.advanceWidth]
-    function pillWidth(i, size) { return Math.max(minWidth, frame + widths20[i] * size / 20 + 2) }
+    function pillWidth(i, size, narrow) { return Math.max(minWidth, frame + widths20[i] * size / 20 * narrow + 2) }
+    function total(size, narrow) {
+        var sum = 3 * spacing
+        for (var i = 0; i < 4; ++i) sum += pillWidth(i, size, narrow)
+        return sum
+    }
+    // Long balances first get narrower digits (down to 80 % of their width), then smaller ones:
+    // the height is what keeps them readable.
+    readonly property real minNarrow: 0.8
     readonly property real digitSize: {
-        for (var size = 19; size > 10; size -= 0.5) {
-            var total = 3 * spacing
-            for (var i = 0; i < 4; ++i) total += pillWidth(i, size)
-            if (total <= available) return size
-        }
+        for (var size = 19; size > 10; size -= 0.5)
+            if (total(size, minNarrow) <= available) return size
         return 10
     }
-    CounterPill { icon: "Items/cristal"; value: strip.values[0]; digitSize: strip.digitSize; width: strip.pillWidth(0, strip.digitSize) }
-    CounterPill { icon: "Items/coin"; value: strip.values[1]; digitSize: strip.digitSize; width: strip.pillWidth(1, strip.digitSize) }
-    CounterPill { icon: "Items/ticket"; value: strip.values[2]; digitSize: strip.digitSize; width: strip.pillWidth(2, strip.digitSize) }
-    CounterPill { icon: "Items/star"; value: strip.values[3]; digitSize: strip.digitSize; width: strip.pillWidth(3, strip.digitSize) }
+    readonly property real narrow: {
+        for (var n = 1; n > minNarrow; n -= 0.02)
+            if (total(digitSize, n) <= available) return n
+        return minNarrow
+    }
+    CounterPill { icon: "Items/cristal"; value: strip.values[0]; digitSize: strip.digitSize; narrow: strip.narrow; width: strip.pillWidth(0, strip.digitSize, strip.narrow) }
+    CounterPill { icon: "Items/coin"; value: strip.values[1]; digitSize: strip.digitSize; narrow: strip.narrow; width: strip.pillWidth(1, strip.digitSize, strip.narrow) }
+    CounterPill { icon: "Items/ticket"; value: strip.values[2]; digitSize: strip.digitSize; narrow: strip.narrow; width: strip.pillWidth(2, strip.digitSize, strip.narrow) }
+    CounterPill { icon: "Items/star"; value: strip.values[3]; digitSize: strip.digitSize; narrow: strip.narrow; width: strip.pillWidth(3, strip.digitSize, strip.narrow) }
 }

@@ -20,9 +20,13 @@ Item {
         border.color: "#7a63e0"
         border.width: 2
     }
+    // The digits' width share (1: as drawn; less: narrower letters).
+    property real narrow: 1
     GameText {
         x: 28
-        width: parent.width - x - 6
+        // Laid out wider by the share and drawn narrower by it, so it fills its room exactly.
+        width: (parent.width - x - 6) / pill.narrow
+        transform: Scale { xScale: pill.narrow }
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
