@@ -14,6 +14,18 @@ Window {
     title: "Chestbound"
     color: "#0b0524"
     Binding { target: Theme; property: "artScale"; value: Math.ceil(canvas.scale * 8) / 8 }
+    Binding {
+        target: Theme; property: "pixelScale"
+        value: {
+            // Only at one device pixel per window pixel: at other ratios a cached picture was seen
+            // to smooth some edges differently from the window.
+            if (Screen.devicePixelRatio !== 1) return 0
+            const s = canvas.scale
+            const px = [canvas.x + canvas.width * (1 - s) / 2, canvas.y + canvas.height * (1 - s) / 2,
+                        canvas.width * s, canvas.height * s]
+            return px.every(v => Math.abs(v - Math.round(v)) < 0.01) ? s : 0
+        }
+    }
 
     Shortcut {
         sequence: "F11"
@@ -33,6 +45,10 @@ Window {
         // so that even their types (and the modules they import) are read only then.
         Loader {
             id: backAnima
+            // Once the main scene is there, under its panels: inside the part of it that is drawn
+            // from a cached picture at rest.
+            parent: mainScene.item ? mainScene.item.backdropHost : canvas
+            z: -1
             anchors.fill: parent
             active: canvas.drawn
             asynchronous: true

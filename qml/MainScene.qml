@@ -36,6 +36,7 @@ Item {
         { file: "panels/SavesPanel.qml", element: "Saves_panel.saves_panel", when: "open" },
         { file: "panels/LanguagePanel.qml", field: "language_panel", when: "open" }
     ]
+    readonly property int mainIndex: panels.findIndex(p => p.field === "main_panel")
     readonly property int startCount: panels.filter(p => p.when === "start").length
     property int startBuilt: 0
     onStartBuiltChanged: Bridge.sceneProgress(startBuilt / startCount)
@@ -49,10 +50,9 @@ Item {
         onTriggered: scene.idleDue = true
     }
 
-    Repeater {
-        model: scene.panels
+    Component {
+        id: slot
         Loader {
-            id: slot
             readonly property var entry: modelData
             readonly property bool shown: Bridge.el(entry.element || ("Panel_Manager." + entry.field)).p.visible === true
             readonly property bool due: entry.when === "idle" && scene.idleDue
@@ -60,6 +60,11 @@ Item {
             property bool wanted: entry.when === "start"
             onShownChanged: if (shown) wanted = true
             onDueChanged: if (due) wanted = true
+            // A panel over the main one that shows by the navigation; the ones the game opens by
+            // itself ("idle": the reward sequence, a match) animate on their own and are not counted.
+            readonly property bool over: scene.panels.findIndex(p => p.file === entry.file) > scene.mainIndex
+            readonly property bool covers: over && entry.when !== "idle" && shown && visible
+            onCoversChanged: scene.overlays += covers ? 1 : -1
             anchors.fill: parent
             active: wanted
             asynchronous: true
@@ -74,21 +79,82 @@ Item {
         }
     }
 
-    Hud { anchors.fill: parent }
-    OfflineBanner {}
-    ReviewPrompt {}
-    // Built the first time an ad piece shows, so it adds nothing to the start of the game.
-    Loader {
-        anchors.fill: parent
-        property bool wanted: false
-        readonly property bool needed: Bridge.el("ADS_Load_panel.ads_show").p.visible === true
-                                       || Bridge.el("ADS_Load_panel.ads_load").p.visible === true
-                                       || Bridge.el("House_ads.banner").p.visible === true
-                                       || Bridge.el("House_ads.interstitial").p.visible === true
-                                       || Bridge.el("House_ads.rewarded").p.visible === true
-        onNeededChanged: if (needed) wanted = true
-        active: wanted
-        sourceComponent: AdsLayer {}
+    // At rest (no ambient motion) on the hardware renderer, the scene is drawn from cached
+    // pictures: the backdrop and the panels up to the main one as one, what lies over them as
+    // another (only while an overlay covers the main panel). A frame is then a few full-window
+    // pictures instead of every translucent layer of the panels; a picture is drawn again only
+    // when something in it changes. What ticks every second (the main panel's event countdown) is
+    // drawn between the two, outside both, so that a tick redraws only itself. Not on the
+    // software renderer: it redraws only what changed already, and the pictures would only cost
+    // memory.
+    readonly property bool hardware: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
+    readonly property bool resting: hardware && !Ambient.running && Theme.pixelScale > 0
+    // How many panels over the main one show now (see the slot's `covers`).
+    property int overlays: 0
+    readonly property bool mainShown: Bridge.el("Panel_Manager.main_panel").p.visible === true
+    // Where the backdrop goes, and where ticking texts go while the scene rests (null otherwise).
+    readonly property Item backdropHost: lower.host
+    readonly property Item tickHost: resting ? ticks : null
+    // A part of the scene that can be drawn from a cached picture. The picture is made in window
+    // pixels, 1:1 with the screen, with the canvas's scale inside it, so that everything in it is
+    // placed and smoothed exactly as when drawn straight to the window.
+    component CachedPart: Item {
+        id: part
+        default property alias content: inner.data
+        property alias host: inner
+        property bool cached: false
+        readonly property real k: Theme.pixelScale > 0 ? Theme.pixelScale : 1
+        width: scene.width * k
+        height: scene.height * k
+        scale: 1 / k
+        transformOrigin: Item.TopLeft
+        layer.enabled: cached
+        layer.textureSize: Qt.size(Math.round(width), Math.round(height))
+        Item {
+            id: inner
+            // Where the ticking texts of this part look for their place at rest.
+            readonly property Item tickHost: scene.tickHost
+            width: scene.width
+            height: scene.height
+            scale: part.k
+            transformOrigin: Item.TopLeft
+        }
     }
-    Notice { anchors.fill: parent }
+    CachedPart {
+        id: lower
+        cached: scene.resting
+        Repeater {
+            model: scene.panels.slice(0, scene.mainIndex + 1)
+            delegate: slot
+        }
+    }
+    Item {
+        id: ticks
+        anchors.fill: parent
+    }
+    CachedPart {
+        id: upper
+        cached: scene.resting && scene.mainShown && scene.overlays > 0
+        Repeater {
+            model: scene.panels.slice(scene.mainIndex + 1)
+            delegate: slot
+        }
+        Hud { anchors.fill: parent }
+        OfflineBanner {}
+        ReviewPrompt {}
+        // Built the first time an ad piece shows, so it adds nothing to the start of the game.
+        Loader {
+            anchors.fill: parent
+            property bool wanted: false
+            readonly property bool needed: Bridge.el("ADS_Load_panel.ads_show").p.visible === true
+                                           || Bridge.el("ADS_Load_panel.ads_load").p.visible === true
+                                           || Bridge.el("House_ads.banner").p.visible === true
+                                           || Bridge.el("House_ads.interstitial").p.visible === true
+                                           || Bridge.el("House_ads.rewarded").p.visible === true
+            onNeededChanged: if (needed) wanted = true
+            active: wanted
+            sourceComponent: AdsLayer {}
+        }
+        Notice { anchors.fill: parent }
+    }
 }

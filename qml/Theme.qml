@@ -12,6 +12,10 @@ QtObject {
     // are not loaded twice.
     property real artScale: 0.875
     function artSize(w, h) { return Qt.size(Math.ceil(w * artScale), Math.ceil(h * artScale)) }
+    // Window pixels per canvas pixel, for the scene's cached pictures at rest (the window sets
+    // it); 0 while the canvas's edges do not fall on whole pixels, where a cached picture would
+    // be resampled, i.e. drawn soft, and at device pixel ratios other than 1.
+    property real pixelScale: 0
 
     readonly property color bgTop: "#3d1f94"
     readonly property color bgBottom: "#120838"

@@ -37,16 +37,35 @@ Item {
         fontSizeMode: Text.Fit
         minimumPixelSize: 12
     }
+    // The scene's place for ticking texts while it rests (see MainScene), and where this box lies
+    // in it: the box's offset from the scene, found while nothing on the way is turned, scaled,
+    // faded or hidden (else the countdown stays inside the box).
+    readonly property var rest: {
+        var x = 0, y = 0
+        for (var p = box; p; p = p.parent) {
+            if (p.tickHost !== undefined)
+                return p.tickHost ? { host: p.tickHost, x: x, y: y } : null
+            if (!p.visible || p.opacity !== 1 || p.scale !== 1 || p.rotation !== 0) return null
+            x += p.x
+            y += p.y
+        }
+        return null
+    }
     GameText {
-        x: picture.width + 12; y: 50
-        width: box.width - x - 8
+        // It changes every second. While the scene rests it is drawn above the scene's cached
+        // picture, at the same place, instead of inside it: a tick then redraws the text alone.
+        readonly property real ox: picture.width + 12
+        readonly property real oy: 50
+        parent: box.rest ? box.rest.host : box
+        x: (box.rest ? box.rest.x : 0) + ox
+        y: (box.rest ? box.rest.y : 0) + oy
+        width: box.width - ox - 8
         height: box.height - 56
         wrapMode: Text.WordWrap
         verticalAlignment: Text.AlignVCenter
         lineHeight: 0.85
-        // It changes every second: read only while it shows, so that a hidden main panel is not
-        // redrawn for it.
-        text: visible ? Bridge.el("Event_chose_panel.newGameEvent_t_12").p.text || "" : ""
+        // Read only while the box shows, so that a hidden main panel is not redrawn for it.
+        text: box.visible ? Bridge.el("Event_chose_panel.newGameEvent_t_12").p.text || "" : ""
         color: "#fff6e0"
         font.pixelSize: 13
         fontSizeMode: Text.Fit
