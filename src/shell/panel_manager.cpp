@@ -61,7 +61,8 @@ void Panel_Manager::Open_pass_panel() { open(panel::pass, 1, 1, true, pass_panel
 void Panel_Manager::Open_play_panel() { open(panel::play, 0, 0, true, play_panel); }
 
 void Panel_Manager::Open_Addreward_panel() {
-  close_panel = open_panel;
+  // Under a menu that is sliding away lies the page it returns to: the main panel.
+  close_panel = open_panel == panel::menu ? panel::main : open_panel;
   open(panel::addreward, 0, 0, true, addreward_panel);
 }
 
@@ -102,7 +103,10 @@ void Panel_Manager::Button(bool active) {
 
 void Panel_Manager::Close_menu_panel() {
   if (open_panel != panel::menu) return;
-  ctx_.pf.scheduler.invoke(this, "Open_main_panel", 1.0, [this] { Open_main_panel(); });
+  // Only if nothing opened meanwhile: a reward opened from under the sliding menu stays on screen.
+  ctx_.pf.scheduler.invoke(this, "Open_main_panel", 1.0, [this] {
+    if (open_panel == panel::menu) Open_main_panel();
+  });
 }
 
 void Panel_Manager::Open_ads_load() {

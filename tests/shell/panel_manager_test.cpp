@@ -203,6 +203,21 @@ TEST(PanelManager, PanelOpenedFromTheMenuIsNotReplacedByTheDelayedReturn) {
   EXPECT_EQ(w.visible_panels(), std::vector<std::string>{"rules_panel"});
 }
 
+TEST(PanelManager, ARewardOpenedWhileTheMenuSlidesAwayStaysAndThenReturnsToTheMainPanel) {
+  Nav w;
+  w.ev.open_main_panel_event.publish();
+  w.ev.open_menu_panel_event.publish();
+  w.ev.close_menu_panel_event.publish();
+  w.advance(0.3);
+  w.ev.open_panel_addreward_event.publish();  // a chest pressed as the menu slides away
+  w.advance(1);
+  EXPECT_EQ(w.pm.open_panel, panel::addreward);
+  EXPECT_EQ(w.visible_panels(), std::vector<std::string>{"addreward_panel"});
+  w.log.clear();
+  w.ev.back_event.publish();  // the hub, once the reward closed
+  EXPECT_EQ(w.log.names, std::vector<std::string>{"open_main_panel_event"});
+}
+
 TEST(PanelManager, AdvertisementWaitNestsInsideTheGiftsOverlay) {
   Nav w;
   w.ev.open_main_panel_event.publish();
