@@ -36,18 +36,21 @@ Child::Child(const std::vector<std::string>& argv, const Env& env) {
   std::vector<std::string> argv_copy = argv;
   for (auto& a : argv_copy) args.push_back(a.data());
   args.push_back(nullptr);
-  const int devnull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  // What the program says on stderr goes to a file of its own, shown when a run goes wrong.
+  char err_path[] = "/tmp/chestbound-bench-err-XXXXXX";
+  const int err = ::mkostemp(err_path, O_CLOEXEC);
+  if (err >= 0) err_path_ = err_path;
 
   launched_ = Clock::now();
   pid_ = ::fork();
   if (pid_ == 0) {
     ::dup2(fds[1], STDOUT_FILENO);
-    if (devnull >= 0) ::dup2(devnull, STDERR_FILENO);
+    if (err >= 0) ::dup2(err, STDERR_FILENO);
     ::execve(args[0], args.data(), envp.data());
     ::_exit(127);
   }
   ::close(fds[1]);
-  if (devnull >= 0) ::close(devnull);
+  if (err >= 0) ::close(err);
   out_ = fds[0];
   if (pid_ < 0) {
     ::close(out_);
@@ -58,6 +61,18 @@ Child::Child(const std::vector<std::string>& argv, const Env& env) {
 Child::~Child() {
   stop(true);
   if (out_ >= 0) ::close(out_);
+  if (!err_path_.empty()) ::unlink(err_path_.c_str());
+}
+
+std::string Child::error_tail(std::size_t lines) const {
+  std::ifstream f(err_path_);
+  std::vector<std::string> all;
+  for (std::string line; std::getline(f, line);)
+    if (!line.empty() && line.find("XDG_RUNTIME_DIR") == std::string::npos) all.push_back(line);
+  std::string out;
+  for (std::size_t i = all.size() > lines ? all.size() - lines : 0; i < all.size(); ++i)
+    out += (out.empty() ? "" : " | ") + all[i];
+  return out.empty() ? "nothing" : out;
 }
 
 std::optional<double> Child::wait_for(const std::string& mark, double timeout_s) {
@@ -276,8 +291,13 @@ std::vector<std::string> game_argv(const Setup& s) {
 }
 
 Pair::Pair(const Setup& s, const Env& env) : game(game_argv(s), env), bare({s.bare}, env) {
-  ready = game.wait_for("main-ready", 30) && bare.wait_for("main-ready", 30);
-  if (!ready) std::printf("  a run did not reach its main panel\n");
+  const bool game_ready = game.wait_for("main-ready", 30).has_value();
+  ready = game_ready && bare.wait_for("main-ready", 30).has_value();
+  if (!ready) {
+    const Child& late = game_ready ? bare : game;
+    std::printf("  a run did not reach its main panel: the %s; on stderr it said: %s\n",
+                game_ready ? "bare window" : "game", late.error_tail(4).c_str());
+  }
 }
 
 int run(int argc, char** argv, Setup s, const char* what,

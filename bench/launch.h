@@ -36,6 +36,8 @@ class Child {
   std::optional<int> wait_exit(double timeout_s);
   // Ends the process: SIGKILL when `hard`, else SIGTERM and a grace period before SIGKILL.
   void stop(bool hard = true);
+  // The last lines the program wrote on stderr so far (joined with " | ").
+  std::string error_tail(std::size_t lines) const;
 
  private:
   pid_t pid_ = -1;
@@ -43,6 +45,7 @@ class Child {
   Clock::time_point launched_;
   Clock::time_point line_time_;
   std::string pending_;
+  std::string err_path_;
 };
 
 // A private X server (Xvfb) for the runs under X; the display is free of other clients.
