@@ -34,7 +34,7 @@ void ElementObject::attach(ui::Element& e) {
 
 void ElementObject::refresh() {
   QVariantMap m;
-  for (const auto& [key, value] : element_->props()) m.insert(QString::fromStdString(key), to_variant(value));
+  for (const auto& [key, value] : element_->props()) m.insert(QString::fromStdString(*key), to_variant(value));
   p_ = std::move(m);
   emit pChanged();
 }

@@ -1,10 +1,25 @@
 #include "ui/elements.h"
 
+#include <algorithm>
+#include <mutex>
+#include <set>
+
 namespace ui {
 
+const std::string* Element::intern(std::string_view name) {
+  // Elements may be made on more than one thread (tests, tools); the set's nodes never move.
+  static std::mutex guard;
+  static std::set<std::string, std::less<>> names;
+  const std::lock_guard<std::mutex> lock(guard);
+  auto it = names.find(name);
+  if (it == names.end()) it = names.emplace(name).first;
+  return &*it;
+}
+
 const Value* Element::find(std::string_view name) const {
-  auto it = props_.find(name);
-  return it == props_.end() ? nullptr : &it->second;
+  for (const auto& [key, value] : props_)
+    if (*key == name) return &value;
+  return nullptr;
 }
 
 bool Element::get_bool(std::string_view name) const {
@@ -35,12 +50,12 @@ std::string Element::get_string(std::string_view name) const {
 }
 
 void Element::set(std::string_view name, Value value) {
-  auto it = props_.find(name);
+  auto it = std::find_if(props_.begin(), props_.end(), [&](const auto& p) { return *p.first == name; });
   if (it != props_.end()) {
     if (it->second == value) return;
     it->second = std::move(value);
   } else {
-    props_.emplace(std::string(name), std::move(value));
+    props_.emplace_back(intern(name), std::move(value));
   }
   ++revision_;
   // A listener may add listeners (the front end attaches as layouts appear): those hear the next

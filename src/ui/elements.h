@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -26,7 +27,9 @@ class Element {
   void set_visible(bool v) { set("visible", v); }
   std::uint64_t revision() const { return revision_; }
 
-  const std::map<std::string, Value, std::less<>>& props() const { return props_; }
+  // Each property under its name; the names are shared by all elements (see intern).
+  using Props = std::vector<std::pair<const std::string*, Value>>;
+  const Props& props() const { return props_; }
   const Value* find(std::string_view name) const;
   bool get_bool(std::string_view name) const;
   int get_int(std::string_view name) const;
@@ -39,10 +42,15 @@ class Element {
   void listen(Listener l) { listeners_.push_back(std::move(l)); }
 
  protected:
-  explicit Element(bool visible) { props_["visible"] = visible; }
+  explicit Element(bool visible) { props_.front().second = visible; }
 
  private:
-  std::map<std::string, Value, std::less<>> props_{{"visible", true}};
+  // The one stored copy of a property name: a game holds thousands of elements with a handful of
+  // names between them.
+  static const std::string* intern(std::string_view name);
+  // Two to four properties each: one short list, searched in order, where a tree spent a node,
+  // and a copy of the name, on each.
+  Props props_{{intern("visible"), true}};
   std::uint64_t revision_ = 0;
   std::vector<Listener> listeners_;
 };
