@@ -120,16 +120,23 @@ class StandInNotifications : public QObject {
   QStringList GetCapabilities() { return {QStringLiteral("body")}; }
 };
 
-// A private session bus for the test.
+// A private session bus for the test, and the named connections made to it (dropped with it: a
+// name kept would hand a later test in this process the connection to a bus that is gone).
 struct Bus {
   QProcess daemon;
   QString address;
+  QStringList names;
   Bus() {
     daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
                                                 QStringLiteral("--print-address")});
     if (daemon.waitForReadyRead(10000)) address = QString::fromUtf8(daemon.readLine()).trimmed();
   }
+  QDBusConnection connect(const QString& name) {
+    names << name;
+    return QDBusConnection::connectToBus(address, name);
+  }
   ~Bus() {
+    for (const QString& n : names) QDBusConnection::disconnectFromBus(n);
     daemon.terminate();
     if (!daemon.waitForFinished(5000)) daemon.kill();
     daemon.waitForFinished(2000);
@@ -144,8 +151,8 @@ TEST(DBusNotifications, RemindersShowAtTheirTimeAndAreWithdrawnOnReturn) {
   app();
   Bus bus;
   ASSERT_FALSE(bus.address.isEmpty()) << "dbus-daemon did not start";
-  auto service_conn = QDBusConnection::connectToBus(bus.address, QStringLiteral("service"));
-  auto game_conn = QDBusConnection::connectToBus(bus.address, QStringLiteral("game"));
+  auto service_conn = bus.connect(QStringLiteral("service"));
+  auto game_conn = bus.connect(QStringLiteral("game"));
   ASSERT_TRUE(service_conn.isConnected() && game_conn.isConnected());
   StandInNotifications service;
   ASSERT_TRUE(service_conn.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &service,
@@ -186,7 +193,7 @@ TEST(DBusNotifications, WithoutANotificationServiceOneLogLineAndNothingElse) {
   app();
   Bus bus;
   ASSERT_FALSE(bus.address.isEmpty());
-  auto game_conn = QDBusConnection::connectToBus(bus.address, QStringLiteral("lonely"));
+  auto game_conn = bus.connect(QStringLiteral("lonely"));
   platform::ManualClock clock;
   platform::MemoryDebugLog log;
   qtfront::DBusNotifications n(clock, log, [game_conn] { return game_conn; }, nullptr);
