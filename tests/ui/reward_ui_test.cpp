@@ -44,6 +44,14 @@ using testing_support::run_until;
 
 namespace {
 
+// The item of that name in the window's scene, searched through visual children (not QObject ones).
+QQuickItem* find(QQuickItem* at, const QString& name) {
+  if (at->objectName() == name) return at;
+  for (QQuickItem* c : at->childItems())
+    if (QQuickItem* f = find(c, name)) return f;
+  return nullptr;
+}
+
 // One screenshot's texts, read as the steps of the reward panel.
 struct Shot : testing_support::Shot {
   // The step panel on show (0 to 12), or -1 when the reward panel is gone.
@@ -401,12 +409,6 @@ TEST_F(RewardInProcess, PassCardShowsAndATapCloses) {
 TEST_F(RewardInProcess, BalancesShowInFullBetweenThePlayerBadgeAndTheMenu) {
   AppRun& d = player("balances", [](json&) {});
   start(d);
-  const std::function<QQuickItem*(QQuickItem*, const QString&)> find = [&](QQuickItem* at, const QString& name) {
-    if (at->objectName() == name) return at;
-    for (QQuickItem* c : at->childItems())
-      if (QQuickItem* f = find(c, name)) return f;
-    return static_cast<QQuickItem*>(nullptr);
-  };
   QQuickItem* root = app_->window()->contentItem();
   QQuickItem* strip = find(root, "score");
   QQuickItem* badge = find(root, "player_badge");
@@ -448,12 +450,6 @@ TEST_F(RewardInProcess, BalancesShowInFullBetweenThePlayerBadgeAndTheMenu) {
 TEST_F(RewardInProcess, ChestPicturesLoadFromTheChestPressAndGoWhenThePanelCloses) {
   AppRun& d = player("pictures", [](json& r) { r["cristals_count"] = 500; });
   start(d);
-  const std::function<QQuickItem*(QQuickItem*, const QString&)> find = [&](QQuickItem* at, const QString& name) {
-    if (at->objectName() == name) return at;
-    for (QQuickItem* c : at->childItems())
-      if (QQuickItem* f = find(c, name)) return f;
-    return static_cast<QQuickItem*>(nullptr);
-  };
   QQuickItem* panel = nullptr;
   ASSERT_TRUE(run_until([&] { return (panel = find(app_->window()->contentItem(), "addreward_panel")) != nullptr; }));
   ASSERT_TRUE(run_until([&] { return settled(); }));
