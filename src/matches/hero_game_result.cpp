@@ -42,9 +42,10 @@ Hero_game_result::Hero_game_result(core::Context& ctx, int players, const std::v
 }
 
 int Hero_game_result::Players_shown() const {
-  const int all = static_cast<int>(name_players_t.size());
-  return ctx_.save.save.event_n == 7 ? std::min(all, 4) : all;
+  return Players_shown(static_cast<int>(name_players_t.size()), ctx_.save.save.event_n);
 }
+
+int Hero_game_result::Players_shown(int players, int event_n) { return event_n == 7 ? std::min(players, 4) : players; }
 
 void Hero_game_result::Show(bool win, int booty, float add) {
   if (!load) {

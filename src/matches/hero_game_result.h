@@ -32,6 +32,8 @@ class Hero_game_result : public heroes::Hero_info_panel {
   // The generated players shown in the current mode: the five-place mode shares its rows with
   // the ten-place one and shows only four of them.
   int Players_shown() const;
+  // The same for a row of `players` generated players in mode `event_n`.
+  static int Players_shown(int players, int event_n);
 
   // "<component>.<field>"; generated player i's fields as "<component>_p<i>.<field>".
   void bind(ui::Registry& ui, const std::string& component);

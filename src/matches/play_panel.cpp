@@ -58,9 +58,6 @@ int standard_penalty(int event_n) {
 
 Play_panel::Play_panel(core::Context& ctx, Hero_game_info& info) : ctx_(ctx), info_(info) {
   for (int l = 0; l < kLists; ++l) {
-    auto& rows = hero_Game_Result[static_cast<std::size_t>(l)];
-    for (int r = 0; r < kMaxGames; ++r)
-      rows.push_back(std::make_unique<Hero_game_result>(ctx, kPlayers[static_cast<std::size_t>(l)], name_list));
     result_game_mass[static_cast<std::size_t>(l)].set_visible(false);
     result_game_mass[static_cast<std::size_t>(l)].set("count", 0);
   }
@@ -108,6 +105,19 @@ void Play_panel::Load_names_file(const std::filesystem::path& file) {
 int Play_panel::mode() const {
   const int n = ctx_.save.save.event_n;
   return n >= 0 && n < kModes ? n : 0;
+}
+
+std::vector<std::unique_ptr<Hero_game_result>>& Play_panel::Rows(int list) {
+  const auto l = static_cast<std::size_t>(std::clamp(list, 0, kLists - 1));
+  auto& rows = hero_Game_Result[l];
+  if (!rows.empty()) return rows;
+  rows.reserve(kMaxGames);
+  const std::string prefix = "Hero_game_result_" + std::to_string(l + 1) + "_";
+  for (int r = 0; r < kMaxGames; ++r) {
+    rows.push_back(std::make_unique<Hero_game_result>(ctx_, kPlayers[l], name_list));
+    if (ui_) rows.back()->bind(*ui_, prefix + std::to_string(r));
+  }
+  return rows;
 }
 
 int Play_panel::List_of(int event_n) {
@@ -184,9 +194,11 @@ void Play_panel::Check_start_game() {
 // The play
 
 void Play_panel::Play() {
-  Finish();
   auto& rec = ctx_.save.save;
   const int m = mode();
+  // Before anything the layout follows changes: the list it is about to show reads its rows at once.
+  Rows(List_of(m));
+  Finish();
   playing_ = true;
   exit_b.set_visible(false);
   play_panel.set_visible(true);
@@ -293,7 +305,7 @@ void Play_panel::AddReward(bool win, int booty, int token) {
   result_game_t.set_text(ctx_.pf.localization.text(won_text ? "Game.Win" : "Game.Los"));
 
   const int list = List_of(m);
-  auto& rows = hero_Game_Result[static_cast<std::size_t>(list)];
+  auto& rows = Rows(list);
   if (n_game >= 0 && n_game < static_cast<int>(rows.size())) {
     Hero_game_result& row = *rows[static_cast<std::size_t>(n_game)];
     row.row.set_visible(true);
@@ -446,13 +458,9 @@ void Play_panel::bind(ui::Registry& ui) {
     s.element("icon_mass_1_" + std::to_string(i), icon_mass_1[static_cast<std::size_t>(i)]);
     s.element("icon_mass_2_" + std::to_string(i), icon_mass_2[static_cast<std::size_t>(i)]);
   }
-  for (int l = 0; l < kLists; ++l) {
-    const std::string list = std::to_string(l + 1);
-    s.element("result_game_mass_" + list, result_game_mass[static_cast<std::size_t>(l)]);
-    for (int r = 0; r < kMaxGames; ++r)
-      hero_Game_Result[static_cast<std::size_t>(l)][static_cast<std::size_t>(r)]->bind(
-          ui, "Hero_game_result_" + list + "_" + std::to_string(r));
-  }
+  for (int l = 0; l < kLists; ++l)
+    s.element("result_game_mass_" + std::to_string(l + 1), result_game_mass[static_cast<std::size_t>(l)]);
+  ui_ = &ui;
   using Op = std::function<void()>;
   // Play is not listed: it grants the rewards of a play, and only the play button may start one.
   s.operation("Plus_game", Op([this] { Plus_game(); }))

@@ -49,6 +49,7 @@ class Play_panel {
   ui::Text token_x2_t;
   ui::Text game_max_count_t;
 
+  // Empty until a play of the list's modes needs them (see Rows).
   std::array<std::vector<std::unique_ptr<Hero_game_result>>, kLists> hero_Game_Result;
   int win_count_result = 0;
   int los_count_result = 0;
@@ -103,6 +104,10 @@ class Play_panel {
   static bool Ticket_mode(int event_n) { return event_n == 10 || event_n == 11; }
   // 0 to 3: the result list of a mode.
   static int List_of(int event_n);
+  // The 30 rows of list 0 to 3, made and listed in the registry the first time they are asked for:
+  // most players see one or two of the four lists, and all 120 rows would hold two megabytes
+  // from the start.
+  std::vector<std::unique_ptr<Hero_game_result>>& Rows(int list);
   // From Play until the exit button shows.
   bool playing() const { return playing_; }
   bool no_click = false;
@@ -118,6 +123,7 @@ class Play_panel {
 
   core::Context& ctx_;
   Hero_game_info& info_;
+  ui::Registry* ui_ = nullptr;  // where rows made later are listed
   bool playing_ = false;
 };
 

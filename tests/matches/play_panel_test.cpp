@@ -403,6 +403,58 @@ TEST(Play, OnlyTheModesListAndPictureShow) {
   EXPECT_FALSE(w.row(1).row.visible());
 }
 
+// A list's rows come with the first play of its modes, before the screen shows that list, and stay
+// the same rows, listed once, for every later play.
+TEST(Play, EachListsRowsAreMadeByItsFirstPlayAndKept) {
+  World w;
+  for (const auto& rows : w.panel.hero_Game_Result) EXPECT_THAT(rows, IsEmpty());
+  EXPECT_EQ(w.ui.find_element("Hero_game_result_1_0.row"), nullptr);
+
+  // The layout picks the list to show from these: the rows must be there when they change.
+  std::vector<std::string> missing;
+  auto rows_listed = [&](int list, const std::string& what) {
+    return [&, list, what](const ui::Element&) {
+      if (!w.ui.find_element("Hero_game_result_" + std::to_string(list) + "_0.row")) missing.push_back(what);
+    };
+  };
+  w.panel.result_game_mass[0].listen(rows_listed(1, "list 1"));
+  w.win().loss();
+  w.play(2);
+  EXPECT_THAT(missing, IsEmpty());
+  EXPECT_EQ(w.panel.hero_Game_Result[0].size(), 30u);
+  for (int l = 1; l < 4; ++l) EXPECT_THAT(w.panel.hero_Game_Result[static_cast<std::size_t>(l)], IsEmpty());
+  EXPECT_EQ(w.row(0).result_t.text(), w.text("Game.Win"));
+  EXPECT_EQ(w.row(1).result_t.text(), w.text("Game.Los"));
+  EXPECT_FALSE(w.row(2).row.visible());
+  EXPECT_EQ(w.ui.find_element("Hero_game_result_1_0.row"), &w.row(0).row);
+  EXPECT_EQ(w.ui.find_element("Hero_game_result_1_29_p4.name_players_t"), &w.row(29).name_players_t[4]);
+  const matches::Hero_game_result* first = &w.row(0);
+  w.advance(10);
+  w.panel.Close_panel();
+
+  w.rec().event_n = 1;
+  missing.clear();
+  w.panel.result_game_mass[1].listen(rows_listed(2, "list 2"));
+  w.match({0, 50, 20, 0});
+  w.play(1);
+  EXPECT_THAT(missing, IsEmpty());
+  EXPECT_EQ(w.row(0).result_t.text(), w.text("Play.Place") + " 1");
+  EXPECT_EQ(w.ui.find_element("Hero_game_result_2_0.row"), &w.row(0).row);
+  EXPECT_FALSE(first->row.visible());
+  w.advance(10);
+  w.panel.Close_panel();
+
+  w.rec().event_n = 0;
+  const std::size_t both = w.ui.elements().size();
+  w.loss();
+  w.play(1);
+  EXPECT_EQ(w.row(0).result_t.text(), w.text("Game.Los"));
+  // The same rows: the second one, hidden, still holds what the first play wrote.
+  EXPECT_FALSE(w.row(1).row.visible());
+  EXPECT_EQ(w.row(1).result_t.text(), w.text("Game.Los"));
+  EXPECT_EQ(w.ui.elements().size(), both);
+}
+
 // Leaving, pausing or quitting before the result would write the total booty without the hero's.
 TEST(Play, LeavingEarlyFinishesTheResultAndTheHerosBooty) {
   World w;

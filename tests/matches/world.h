@@ -38,8 +38,9 @@ struct World : testing_support::TestWorld {
   // The draws of one match, then the row's draws for its generated players (all 0).
   World& match(std::initializer_list<int> draws) {
     random.push(draws);
-    const int players = panel.hero_Game_Result[static_cast<std::size_t>(
-        matches::Play_panel::List_of(rec().event_n))][0]->Players_shown();
+    const int list = matches::Play_panel::List_of(rec().event_n);
+    const int players = matches::Hero_game_result::Players_shown(
+        matches::Play_panel::kPlayers[static_cast<std::size_t>(list)], rec().event_n);
     for (int i = 0; i < players * 5; ++i) random.push(0);
     return *this;
   }
@@ -53,8 +54,7 @@ struct World : testing_support::TestWorld {
     panel.Check_start_game();
   }
   matches::Hero_game_result& row(int n) {
-    return *panel.hero_Game_Result[static_cast<std::size_t>(matches::Play_panel::List_of(rec().event_n))]
-                                  [static_cast<std::size_t>(n)];
+    return *panel.Rows(matches::Play_panel::List_of(rec().event_n))[static_cast<std::size_t>(n)];
   }
 };
 

@@ -85,6 +85,39 @@ TEST_F(PlayWindow, FiveStandardMatchesShowTheirRowsAndTheRecordHoldsWhatTheyShow
   EXPECT_EQ(after["game_count"].get<int>(), before["game_count"].get<int>() - tokens);
 }
 
+// The rows of a list are made by its first play: a stored record's first play in one list, then
+// a play in another, each show their own rows, and every match counts once.
+TEST_F(PlayWindow, APlayInAnotherListShowsItsOwnRows) {
+  player([](json& r) {
+    r["event_n"] = 1;
+    r["game_play_count"] = 3;
+    r["multiplier_max_count"] = 3;
+    r["new_gameEvent"] = json::array({false, false, false, false, false, false, false, false, false, false, false, false});
+  });
+  const json before = record();
+  const std::vector<double> gaps{5.5, 0.5, 0.5, 1, 1, 1, 2, 3};
+  std::string script = "wait 1\npress Play_panel.Check_start_game\n" + app().shots("places", gaps);
+  script += "press Play_panel.Close_panel\nwait 0.6\npress Event_chose_panel.Chose 0\nwait 0.6\n";
+  script += "press Play_panel.Check_start_game\n" + app().shots("standard", gaps) + "quit\n";
+  ASSERT_EQ(run(script), 0) << log();
+
+  auto done = [](const Shot& s) { return s.has("#exit_b"); };
+  const Shot places = app().first_shot("places", gaps.size(), done);
+  const Shot standard = app().first_shot("standard", gaps.size(), done);
+  ASSERT_TRUE(places.has("#exit_b") && standard.has("#exit_b")) << "a play never showed its exit";
+  const std::string place = sheet_.text("Play.Place", "English") + " ";
+  for (int i = 0; i < 3; ++i) {
+    const std::string row = "result_row_" + std::to_string(i);
+    EXPECT_EQ(places.after(row).rfind(place, 0), 0u) << places.after(row);
+    const std::string outcome = standard.after(row);
+    EXPECT_TRUE(outcome == sheet_.text("Game.Win", "English") || outcome == sheet_.text("Game.Los", "English")) << outcome;
+  }
+  EXPECT_FALSE(places.has("#result_row_3"));
+  EXPECT_FALSE(standard.has("#result_row_3"));
+  EXPECT_EQ(record()["statistics"][1], before["statistics"][1].get<int>() + 6);
+  EXPECT_EQ(testing_support::read_file(app().data() / "debug.log").find("UI: no element"), std::string::npos);
+}
+
 TEST_F(PlayWindow, ATicketModeWithTooFewTicketsShowsTheNoticeAndGoesBackToTheFirstMode) {
   player([](json& r) {
     r["event_n"] = 10;

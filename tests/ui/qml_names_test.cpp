@@ -165,6 +165,12 @@ TEST(QmlNames, EveryNameTheLayoutUsesIsRegistered) {
   p.advance(0.3);
   ASSERT_TRUE(g.main_screen_started());
   qtfront::add_stand_ins(g.registry(), g.events());
+  // The result rows are listed by the first play of their list: one play in a mode of each.
+  for (const int mode : {0, 1, 10, 11}) {
+    g.save().save.event_n = mode;
+    g.events().open_play_panel_event.publish();
+    p.advance(10);
+  }
   const auto comps = components_of(g.registry());
 
   const fs::path root = testing_support::data_dir().parent_path();
