@@ -21,9 +21,13 @@ Item {
     anchors.verticalCenterOffset: -40
     width: 420; height: 420
 
-    // The "Open" state is played again for every chest: watch the play count.
-    property int plays: anima.p.plays
-    onPlaysChanged: if (plays > 0) {
+    // The "Open" state is played again for every chest: watch the play count. The chest is made
+    // afresh for every reward, so only a play after it was made opens it.
+    property int plays: anima.p.plays || 0
+    property int playsSeen: -1
+    Component.onCompleted: playsSeen = plays
+    onPlaysChanged: if (playsSeen >= 0 && plays > playsSeen) {
+        playsSeen = plays
         openTimer.restart(); lidFly.restart(); flash.restart()
         opened()
     }

@@ -486,3 +486,79 @@ TEST_F(RewardInProcess, ChestPicturesLoadFromTheChestPressAndGoWhenThePanelClose
   }, 20000, 200));
   EXPECT_EQ(big(held()), std::set<std::string>{}) << "the closed panel still holds chest pictures";
 }
+
+// The reward panel's layout is built in the background from the press that opens it, its later
+// steps and effects behind the closed chest, and goes when the panel closes. With the background
+// building held up, every part the game shows is still built at once, in the frame that shows it:
+// the closed chest, the sparks of its opening, the coins after the tap. The next chest, made
+// afresh, comes closed.
+TEST_F(RewardInProcess, WhatTheGameShowsIsBuiltAtOnceWhenTheBackgroundBuildIsLate) {
+  AppRun& d = player("late", [](json& r) { r["cristals_count"] = 500; });
+  start(d);
+  QQuickItem* panel = nullptr;
+  ASSERT_TRUE(run_until([&] { return (panel = find(app_->window()->contentItem(), "addreward_panel")) != nullptr; }));
+  ASSERT_TRUE(run_until([&] { return settled(); }));
+
+  // An incubation controller that never gives the background any time.
+  struct Held : QQmlIncubationController {};
+  Held held;
+  QQmlEngine* engine = qmlEngine(app_->window());
+  QQmlIncubationController* const window_controller = engine->incubationController();
+  engine->setIncubationController(&held);
+  struct Restore {
+    QQmlEngine* e;
+    QQmlIncubationController* c;
+    Restore(QQmlEngine* engine, QQmlIncubationController* controller) : e(engine), c(controller) {}
+    Restore(const Restore&) = delete;
+    ~Restore() { e->setIncubationController(c); }
+  };
+  std::optional<Restore> restore(std::in_place, engine, window_controller);
+
+  const auto sparks = [&]() -> QQuickItem* {
+    QQuickItem* found = nullptr;
+    const std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+      if (at->inherits("QQuickParticleSystem")) found = at;
+      for (QQuickItem* c : at->childItems()) walk(c);
+    };
+    walk(panel);
+    return found;
+  };
+
+  qtfront::Bridge::instance()->press(QStringLiteral("Chest_panel.Open_chest_3"));
+  ASSERT_TRUE(run_until([&] { return panel->isVisible(); }));
+  EXPECT_EQ(on_screen().step(), 2) << "the closed chest is on the panel's first frame";
+  EXPECT_EQ(sparks(), nullptr) << "nothing more was built";
+
+  // The chest takes its tap once its first half second is over (a game timer); taps before then
+  // do nothing.
+  const ui::Element* counter = app_->game()->registry().find_element("Add_reward.count_item");
+  ASSERT_NE(counter, nullptr);
+  ASSERT_TRUE(run_until([&] {
+    if (!counter->visible()) app_->game()->press("Add_reward.Show_open_chest", {});
+    return counter->visible();
+  }, 20000, 150));
+  ASSERT_TRUE(run_until([&] { return sparks() != nullptr && !sparks()->property("empty").toBool(); }))
+      << "the chest opened without its burst of sparks";
+  const Shot coins = look_when(d, "coins", [](const Shot& s) { return s.step() == kCoins && !s.named("amount").empty(); });
+  EXPECT_EQ(coins.step(), kCoins);
+  restore.reset();
+
+  ASSERT_TRUE(run_until([&] {
+    if (panel->isVisible()) back_key();
+    return !panel->isVisible();
+  }, 20000, 200));
+  const auto opened_chest_shows = [&] {
+    bool seen = false;
+    const std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+      if (!at->isVisible()) return;
+      if (at->inherits("QQuickImage") && at->property("source").toString().endsWith(QLatin1String("Chest/Chest_2_open"))) seen = true;
+      for (QQuickItem* c : at->childItems()) walk(c);
+    };
+    walk(panel);
+    return seen;
+  };
+  qtfront::Bridge::instance()->press(QStringLiteral("Chest_panel.Open_chest_3"));
+  ASSERT_TRUE(run_until([&] { return panel->isVisible(); }));
+  EXPECT_EQ(on_screen().step(), 2);
+  EXPECT_FALSE(opened_chest_shows()) << "the new chest played the last one's opening";
+}

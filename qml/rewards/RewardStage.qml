@@ -1,0 +1,68 @@
+import QtQuick
+import Chestbound
+import "../widgets"
+
+// What the reward panel shows while it is open: the backdrop and its effects, the closed chest,
+// the later steps over it and the tap hint. Loaded by the reward panel, whose names (its id
+// `rewardPanel`, its step numbers) this file reads as its own.
+Item {
+    readonly property alias effects: effects
+    // ---- backdrop, rays, sparkles and the ring of light ----
+    RewardEffects {
+        id: effects
+        active: rewardPanel.visible
+        coming: rewardPanel.coming
+        quiet: rewardPanel.shown(rewardPanel.step.summary) || rewardPanel.choosing
+        sparkling: !rewardPanel.choosing
+    }
+
+    // Every tap on the panel goes to the game, which decides whether it counts.
+    MouseArea {
+        anchors.fill: parent
+        onClicked: Bridge.call("Add_reward.Show_open_chest", [])
+    }
+
+    // ---- the closed chest, and its opening ----
+    Repeater {
+        model: 3
+        RewardChest {
+            index: model.index
+            step: rewardPanel.step.chest + index
+            shown: rewardPanel.shown(step)
+            coming: rewardPanel.comingKind === index
+            onOpened: { rewardPanel.openedKind = index; rewardPanel.pop(140); rewardPanel.shower(60); rewardPanel.wave() }
+        }
+    }
+
+    // ---- every later step, the counter, the choice and the summary ----
+    // Built in the background behind the closed chest (it takes no tap for its first half
+    // second); a step the game shows before then is built at once, in the frame that shows it.
+    Loader {
+        anchors.fill: parent
+        asynchronous: !(rewardPanel.visible && !rewardPanel.closedChest)
+        visible: status === Loader.Ready
+        source: "RewardSteps.qml"
+    }
+
+    // ---- tap hint ----
+    GameText {
+        visible: !rewardPanel.choosing
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        // Clear of the ad banner's strip while one shows along the bottom.
+        anchors.bottomMargin: Bridge.el("House_ads.banner").p.visible === true ? 74 : 46
+        width: parent.width - 40
+        horizontalAlignment: Text.AlignHCenter
+        text: Bridge.tr("AddReward.Tap", Bridge.lang)
+        font.pixelSize: 26
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 14
+        color: Theme.textSoft
+        SequentialAnimation on opacity {
+            running: rewardPanel.visible
+            loops: Animation.Infinite
+            NumberAnimation { from: 1; to: 0.35; duration: 800; easing.type: Easing.InOutSine }
+            NumberAnimation { from: 0.35; to: 1; duration: 800; easing.type: Easing.InOutSine }
+        }
+    }
+}
