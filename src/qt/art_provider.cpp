@@ -49,7 +49,10 @@ QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& re
   // Names come from the game's own tables; still, nothing may climb out of the art folders.
   const bool safe = !id.isEmpty() && !id.contains(QLatin1String("..")) && !id.startsWith(QLatin1Char('/'));
   const QString one = safe ? path_of(png_dir_, id, ".png") : QString();
-  QImageReader reader(one);
+  // Named as PNG, and nothing else tried: guessing from the contents would load every image plugin
+  // (and the libraries behind them) to ask each one.
+  QImageReader reader(one, "png");
+  reader.setAutoDetectImageFormat(false);
   QSize natural = safe ? reader.size() : QSize();
   if (natural.isValid()) {
     const QSize want = target_size(natural, requested);
