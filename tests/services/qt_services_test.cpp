@@ -8,8 +8,13 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QUrl>
 #include <QVariantMap>
 
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <future>
 #include <optional>
 
 #include "platform/clock.h"
@@ -45,22 +50,34 @@ bool spin_until(F done, std::chrono::milliseconds limit) {
 // A web server on a loopback port: answers with `status`, or takes the connection and says nothing.
 class LocalWeb : public QObject {
  public:
-  enum class Mode { ok, error_status, hang };
+  enum class Mode { ok, error_status, hang, garbage, redirect };
   explicit LocalWeb(Mode mode) : mode_(mode) {
     server_.listen(QHostAddress::LocalHost, 0);
     connect(&server_, &QTcpServer::newConnection, this, [this] {
       while (QTcpSocket* s = server_.nextPendingConnection()) {
         held_.push_back(s);
         connect(s, &QTcpSocket::readyRead, this, [this, s] {
-          if (mode_ == Mode::hang || !s->readAll().contains("\r\n\r\n")) return;
-          const QByteArray status = mode_ == Mode::ok ? "200 OK" : "503 Service Unavailable";
-          s->write("HTTP/1.1 " + status + "\r\nContent-Length: 2\r\nConnection: close\r\n\r\nhi");
+          const QByteArray request = s->readAll();
+          if (!request.contains("\r\n\r\n")) return;
+          requests.push_back(request);
+          if (mode_ == Mode::hang) return;
+          if (mode_ == Mode::garbage) {
+            s->write("hello there, this is no web server\r\n");
+          } else if (mode_ == Mode::redirect) {
+            s->write("HTTP/1.1 302 Found\r\nLocation: " + QByteArray::fromStdString(to) +
+                     "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+          } else {
+            const QByteArray status = mode_ == Mode::ok ? "200 OK" : "503 Service Unavailable";
+            s->write("HTTP/1.1 " + status + "\r\nContent-Length: 2\r\nConnection: close\r\n\r\nhi");
+          }
           s->disconnectFromHost();
         });
       }
     });
   }
   std::string url() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + "/probe"; }
+  std::vector<QByteArray> requests;  // as received
+  std::string to;                     // where a redirect points
 
  private:
   Mode mode_;
@@ -96,6 +113,83 @@ TEST(QtHttpProbe, OnlineOnlyWhenTheGetCompletesAndAHangingOneEndsAtItsTimeLimit)
   t.start();
   EXPECT_EQ(probe_once(probe, hanging.url()), false) << "hanging";
   EXPECT_GE(t.elapsed(), 900);
+}
+
+// The plain client alone (it blocks: run beside the event loop that serves the local web).
+using qtfront::PlainReply;
+
+std::optional<PlainReply> plain_once(const std::string& url, double timeout) {
+  const int stop = ::eventfd(0, EFD_CLOEXEC);
+  auto answer = std::async(std::launch::async, [=] {
+    return qtfront::plain_http_get(QUrl(QString::fromStdString(url)), timeout, stop);
+  });
+  const bool in_time = spin_until([&] { return answer.wait_for(0s) == std::future_status::ready; }, 15s);
+  ::eventfd_write(stop, 1);
+  const PlainReply reply = answer.get();
+  ::close(stop);
+  return in_time ? std::optional<PlainReply>(reply) : std::nullopt;
+}
+
+TEST(PlainHttpProbe, OnlineOnASuccessStatusLineARedirectLeftToTheFullClientOfflineOtherwise) {
+  app();
+  LocalWeb up(LocalWeb::Mode::ok), failing(LocalWeb::Mode::error_status), garbage(LocalWeb::Mode::garbage),
+      redirect(LocalWeb::Mode::redirect);
+  const testing_support::ClosedPort gone;
+  ASSERT_GT(gone.port, 0);
+  const struct {
+    const char* what;
+    std::string url;
+    PlainReply reply;
+  } cases[] = {
+      {"200", up.url(), PlainReply::online},
+      {"503", failing.url(), PlainReply::offline},
+      {"garbage", garbage.url(), PlainReply::offline},
+      {"302", redirect.url(), PlainReply::redirect},
+      {"refused", "http://127.0.0.1:" + std::to_string(gone.port) + "/", PlainReply::offline},
+      {"https", "https://127.0.0.1:" + std::to_string(gone.port) + "/", PlainReply::offline},
+  };
+  for (const auto& c : cases) EXPECT_EQ(plain_once(c.url, 5.0), c.reply) << c.what;
+  ASSERT_EQ(up.requests.size(), 1u);
+  EXPECT_TRUE(up.requests[0].startsWith("GET /probe HTTP/1.1\r\n")) << up.requests[0].toStdString();
+  EXPECT_TRUE(up.requests[0].contains("\r\nHost: 127.0.0.1:")) << up.requests[0].toStdString();
+
+  LocalWeb hanging(LocalWeb::Mode::hang);
+  QElapsedTimer t;
+  t.start();
+  EXPECT_EQ(plain_once(hanging.url(), 1.0), PlainReply::offline) << "hanging";
+  EXPECT_GE(t.elapsed(), 900);
+}
+
+TEST(QtHttpProbe, APlainAddressReachesTheFullClientOnlyForARedirect) {
+  app();
+  for (const char* name : {"http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY"}) ::unsetenv(name);
+  qtfront::QtHttpProbe probe(5.0);
+  LocalWeb up(LocalWeb::Mode::ok), failing(LocalWeb::Mode::error_status);
+  EXPECT_EQ(probe_once(probe, up.url()), true);
+  EXPECT_EQ(probe_once(probe, failing.url()), false);
+  EXPECT_EQ(probe.full_requests(), 0);
+
+  // The full client follows the redirect, to where it points.
+  LocalWeb redirect(LocalWeb::Mode::redirect);
+  redirect.to = up.url();
+  EXPECT_EQ(probe_once(probe, redirect.url()), true);
+  EXPECT_EQ(probe.full_requests(), 1);
+  EXPECT_EQ(up.requests.size(), 2u);
+
+  // A proxy in the environment is the full client's to use (it goes straight to a loopback address).
+  ::setenv("http_proxy", "http://127.0.0.1:9/", 1);
+  EXPECT_EQ(probe_once(probe, up.url()), true);
+  ::unsetenv("http_proxy");
+  EXPECT_EQ(probe.full_requests(), 2);
+
+  // Probes asked while one is under way share its answer.
+  LocalWeb hanging(LocalWeb::Mode::hang);
+  qtfront::QtHttpProbe slow(0.5);
+  int answers = 0;
+  for (int i = 0; i < 3; ++i) slow.get(hanging.url(), [&](bool ok) { answers += ok ? 100 : 1; });
+  EXPECT_TRUE(spin_until([&] { return answers == 3; }, 15s)) << answers;
+  EXPECT_EQ(hanging.requests.size(), 1u);
+  EXPECT_EQ(slow.full_requests(), 0);
 }
 
 // Stands in for the desktop's notification service and records what it is sent.
