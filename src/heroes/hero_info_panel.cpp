@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <utility>
 
 #include "core/hero_list.h"
 #include "core/save.h"
@@ -14,6 +18,27 @@ namespace {
 constexpr std::array<int, Hero_info_panel::kRanks> kRankFrom{
     0,   10,  20,  30,  40,  60,  80,  100, 120, 140, 160,  180,  220,  260,  300,  340,  380, 420,
     460, 500, 550, 600, 650, 700, 750, 800, 850, 900, 950, 1000, 1100, 1200, 1300, 1400, 1500};
+
+// One table per kind and length for the whole program; views of games with the same catalogue
+// size share it. The name of entry i is made by `name`.
+template <class T>
+Shared_list<T> shared_table(const char* kind, std::size_t n, const std::function<T(std::size_t)>& name) {
+  static std::mutex mutex;
+  static std::map<std::pair<std::string, std::size_t>, std::shared_ptr<const std::vector<T>>> tables;
+  const std::lock_guard<std::mutex> lock(mutex);
+  auto& table = tables[{kind, n}];
+  if (!table) {
+    auto items = std::make_shared<std::vector<T>>();
+    items->reserve(n);
+    for (std::size_t i = 0; i < n; ++i) items->push_back(name(i));
+    table = std::move(items);
+  }
+  return Shared_list<T>(table);
+}
+
+Shared_list<std::string> blank_names(std::size_t n) {
+  return shared_table<std::string>("blank", n, [](std::size_t) { return std::string(); });
+}
 
 const Color32 kPowerShort{255, 65, 231, 255};
 const Color32 kPowerReady{0, 255, 34, 255};
@@ -31,10 +56,11 @@ std::string Color32::hex() const {
 
 Hero_info_panel::Hero_info_panel(core::Context& ctx) : ctx_(ctx) {
   const auto n = static_cast<std::size_t>(ctx.heroes.count());
-  hero_mass.resize(n);
-  skins_mass.resize(n);
-  icon_sprite.resize(n);
-  icon_box_sprite.resize(n);
+  hero_mass = blank_names(n);
+  skins_mass = shared_table<Skins>("blank", n, [](std::size_t) { return Skins{}; });
+  rank_sprite = blank_names(kRanks);
+  icon_sprite = blank_names(n);
+  icon_box_sprite = blank_names(n);
 }
 
 core::Hero* Hero_info_panel::record(bool active) const {
@@ -154,33 +180,37 @@ void Hero_info_panel::Show_skin(bool active) {
 }
 
 void Hero_info_panel::StartSkin() {
+  // Read from this game's catalogue, which also learns each hero's look count: made anew each time.
   auto& catalogue = ctx_.heroes;
+  auto portraits = std::make_shared<std::vector<std::string>>();
+  auto skins = std::make_shared<std::vector<Skins>>();
   for (int i = 0; i < catalogue.count(); ++i) {
     const auto* row = catalogue.row(i);
     const int looks = row ? std::max(row->skins, 1) : 1;
-    auto& skins = skins_mass[static_cast<std::size_t>(i)];
-    skins.skin_list.clear();
-    skins.skin_list_i.clear();
-    hero_mass[static_cast<std::size_t>(i)] = Portrait(i, 0);
+    portraits->push_back(Portrait(i, 0));
+    auto& hero = skins->emplace_back();
     for (int s = 0; s < looks; ++s) {
-      skins.skin_list.push_back(Portrait(i, s));
-      skins.skin_list_i.push_back(Portrait(i, s));
+      hero.skin_list.push_back(Portrait(i, s));
+      hero.skin_list_i.push_back(Portrait(i, s));
     }
     catalogue.list_hero[static_cast<std::size_t>(i)]->skin_max = looks;
   }
+  hero_mass = Shared_list<std::string>(std::move(portraits));
+  skins_mass = Shared_list<Skins>(std::move(skins));
 }
 
 void Hero_info_panel::Load_Rang() {
-  for (int r = 0; r < kRanks; ++r) rank_sprite[static_cast<std::size_t>(r)] = "rank/rank_" + std::to_string(r + 1);
+  rank_sprite = shared_table<std::string>("rank", kRanks, [](std::size_t r) { return "rank/rank_" + std::to_string(r + 1); });
 }
 
 void Hero_info_panel::Load_Icon() {
-  for (std::size_t i = 0; i < icon_sprite.size(); ++i) icon_sprite[i] = "Hero_icon/Icon_hero_" + std::to_string(i);
+  icon_sprite = shared_table<std::string>("icon", icon_sprite.size(),
+                                          [](std::size_t i) { return "Hero_icon/Icon_hero_" + std::to_string(i); });
 }
 
 void Hero_info_panel::Load_Icon_box() {
-  for (std::size_t i = 0; i < icon_box_sprite.size(); ++i)
-    icon_box_sprite[i] = "User_badges/Box_icon_hero_" + std::to_string(i);
+  icon_box_sprite = shared_table<std::string>(
+      "icon_box", icon_box_sprite.size(), [](std::size_t i) { return "User_badges/Box_icon_hero_" + std::to_string(i); });
 }
 
 void Hero_info_panel::bind_base(ui::Registry::Scope& s) {

@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,9 +24,27 @@ struct Color32 {
   std::string hex() const;
 };
 
+// A read-only table that views share: the names of pictures by catalogue id are the same for
+// every card, and a copy in each of a few hundred views came to a megabyte.
+template <class T>
+class Shared_list {
+ public:
+  Shared_list() = default;
+  explicit Shared_list(std::shared_ptr<const std::vector<T>> items) : items_(std::move(items)) {}
+  std::size_t size() const { return items_ ? items_->size() : 0; }
+  bool empty() const { return size() == 0; }
+  const T& operator[](std::size_t i) const { return (*items_)[i]; }
+  const T& front() const { return items_->front(); }
+  const T& back() const { return items_->back(); }
+
+ private:
+  std::shared_ptr<const std::vector<T>> items_;
+};
+
 // The base of every view that shows one hero. A card shows either the player's active hero
 // (active = true) or the hero of catalogue id `id`; the operations fill the card's elements from
-// the save record and the catalogue. Each derived view owns its own copy of these fields.
+// the save record and the catalogue. The picture tables are shared: the loaders hand each view the
+// same table.
 class Hero_info_panel {
  public:
   static constexpr int kRanks = 35;
@@ -57,11 +77,12 @@ class Hero_info_panel {
   ui::Panel anima_power{false};
   ui::Image rarity_i;
   // Per catalogue hero: the resource of its portrait in the default look, and all its looks.
-  std::vector<std::string> hero_mass;
-  std::vector<Skins> skins_mass;
-  std::array<std::string, kRanks> rank_sprite{};
-  std::vector<std::string> icon_sprite;
-  std::vector<std::string> icon_box_sprite;
+  // Until its loader runs, a table holds an empty name for each entry.
+  Shared_list<std::string> hero_mass;
+  Shared_list<Skins> skins_mass;
+  Shared_list<std::string> rank_sprite;
+  Shared_list<std::string> icon_sprite;
+  Shared_list<std::string> icon_box_sprite;
   bool new_lv = false;
   int max = 10;
   std::array<int, kLevels> up_lv_power{20, 30, 40, 50, 80, 130, 210, 340, 550};
