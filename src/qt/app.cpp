@@ -419,15 +419,7 @@ void App::start_script() {
   if (script_->load()) script_->start();
 }
 
-bool App::has_component(const std::string& component) const {
-  const std::string prefix = component + ".";
-  const auto& ops = game_->registry().operations();
-  auto it = ops.lower_bound(prefix);
-  if (it != ops.end() && it->first.compare(0, prefix.size(), prefix) == 0) return true;
-  const auto& els = game_->registry().elements();
-  auto jt = els.lower_bound(prefix);
-  return jt != els.end() && jt->first.compare(0, prefix.size(), prefix) == 0;
-}
+bool App::has_component(const std::string& component) const { return game_->registry().has_component(component); }
 
 bool App::press(const std::string& op, const std::vector<int>& args) {
   if (!game_ || !game_->press(op, args)) return false;

@@ -1,8 +1,9 @@
 #pragma once
 #include <functional>
-#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/elements.h"
@@ -11,18 +12,28 @@ namespace ui {
 
 // What the front end can see and do: every component lists its view elements and its public
 // operations here once, under "Component.field" and "Component.Operation". The Qt bridge and
-// scripted play both work only through this registry.
+// scripted play both work only through this registry. Used from one thread.
 class Registry {
  public:
   using Operation = std::function<void(const std::vector<int>& args)>;
+  using ElementEntry = std::pair<std::string_view, Element*>;
+  using OperationEntry = std::pair<std::string_view, Operation>;
 
-  void element(std::string name, Element& e) { elements_[std::move(name)] = &e; }
-  void operation(std::string name, Operation op) { operations_[std::move(name)] = std::move(op); }
+  Registry() = default;
+  Registry(const Registry&) = delete;
+  Registry& operator=(const Registry&) = delete;
+
+  // A name listed again takes the new element or operation.
+  void element(std::string_view name, Element& e);
+  void operation(std::string_view name, Operation op);
 
   Element* find_element(std::string_view name) const;
   const Operation* find_operation(std::string_view name) const;
-  const std::map<std::string, Element*, std::less<>>& elements() const { return elements_; }
-  const std::map<std::string, Operation, std::less<>>& operations() const { return operations_; }
+  // Everything listed, by name.
+  const std::vector<ElementEntry>& elements() const;
+  const std::vector<OperationEntry>& operations() const;
+  // Whether anything is listed under "<component>.".
+  bool has_component(std::string_view component) const;
 
   // A scope that prefixes names with "Component.".
   class Scope {
@@ -55,8 +66,20 @@ class Registry {
   Scope scope(std::string component) { return Scope(*this, std::move(component)); }
 
  private:
-  std::map<std::string, Element*, std::less<>> elements_;
-  std::map<std::string, Operation, std::less<>> operations_;
+  // A game lists some seven thousand names: each is kept once in a block of characters, and the
+  // lists are sorted vectors, where a tree spent a node and a string allocation on each.
+  std::string_view keep(std::string_view name);
+  template <class Entry>
+  static void settle(std::vector<Entry>& entries, std::size_t& sorted);
+
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  std::size_t block_left_ = 0;
+  char* block_at_ = nullptr;
+  // Sorted up to *_sorted_; names listed since wait at the end until the next lookup.
+  mutable std::vector<ElementEntry> elements_;
+  mutable std::size_t elements_sorted_ = 0;
+  mutable std::vector<OperationEntry> operations_;
+  mutable std::size_t operations_sorted_ = 0;
 };
 
 }  // namespace ui

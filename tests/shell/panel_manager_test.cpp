@@ -37,7 +37,7 @@ struct Nav : testing_support::TestWorld {
   std::vector<std::string> visible_panels() {
     std::vector<std::string> out;
     for (const auto& [name, e] : ui.elements())
-      if (name.ends_with("_panel") && e->visible()) out.push_back(name.substr(std::string("Panel_Manager.").size()));
+      if (name.ends_with("_panel") && e->visible()) out.emplace_back(name.substr(std::string("Panel_Manager.").size()));
     return out;
   }
 };

@@ -86,7 +86,7 @@ std::vector<Use> scan_qml(const std::string& text) {
   return out;
 }
 
-std::string component(const std::string& name) { return name.substr(0, name.find('.')); }
+std::string component(std::string_view name) { return std::string(name.substr(0, name.find('.'))); }
 
 // The complaint about one use, or empty when it names something registered.
 std::string check(const Use& u, const ui::Registry& r, const std::set<std::string>& components) {
@@ -95,7 +95,7 @@ std::string check(const Use& u, const ui::Registry& r, const std::set<std::strin
   if (!is_name) return {};
   const bool want_element = u.call == "el" || u.call == "edit";
   const bool want_operation = u.call == "press" || u.call == "call";
-  auto matches = [&](const std::string& registered) {
+  auto matches = [&](std::string_view registered) {
     if (u.prefix) return registered.starts_with(u.name);
     if (u.suffix) return registered.ends_with(u.name);
     return registered == u.name;
