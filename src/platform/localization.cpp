@@ -6,32 +6,24 @@
 namespace platform {
 namespace {
 
-std::vector<std::string> split_tabs(const std::string& line) {
-  std::vector<std::string> cells;
-  std::string cell;
-  for (char c : line) {
-    if (c == '\t') {
-      cells.push_back(std::move(cell));
-      cell.clear();
-    } else if (c != '\r') {
-      cell += c;
+// Removes the line's carriage returns and, in a text, turns "\n", "\t" and "\\" into their
+// characters, in place; returns the new end. Both only shorten the cell.
+char* clean_cell(char* at, const char* from, const char* to, bool text) {
+  char* begin = at;
+  for (const char* c = from; c != to; ++c)
+    if (*c != '\r') *at++ = *c;
+  if (!text) return at;
+  char* out = begin;
+  for (char* c = begin; c != at; ++c) {
+    if (*c == '\\' && c + 1 != at) {
+      const char n = c[1];
+      if (n == 'n' || n == 't' || n == '\\') {
+        *out++ = n == 'n' ? '\n' : n == 't' ? '\t' : '\\';
+        ++c;
+        continue;
+      }
     }
-  }
-  cells.push_back(std::move(cell));
-  return cells;
-}
-
-std::string unescape(const std::string& cell) {
-  std::string out;
-  out.reserve(cell.size());
-  for (std::size_t i = 0; i < cell.size(); ++i) {
-    if (cell[i] == '\\' && i + 1 < cell.size()) {
-      const char n = cell[i + 1];
-      if (n == 'n') { out += '\n'; ++i; continue; }
-      if (n == 't') { out += '\t'; ++i; continue; }
-      if (n == '\\') { out += '\\'; ++i; continue; }
-    }
-    out += cell[i];
+    *out++ = *c;
   }
   return out;
 }
@@ -45,28 +37,78 @@ bool TsvLocalization::read_sheets(std::string_view name) {
   // Several components ask for the same sheets at start-up; they are read once.
   if (!read_.empty() && read_ == name) return true;
   const auto path = dir_ / (std::string(name) + ".tsv");
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   if (!in) {
     log_.log("Localization: cannot read " + path.string());
     return false;
   }
-  std::string line;
-  if (!std::getline(in, line)) {
+  // The file is read whole and its cells cleaned where they stand: no copy of a line or a cell.
+  std::string buf;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size > 0) {
+    buf.resize(static_cast<std::size_t>(size));
+    in.read(buf.data(), size);
+    buf.resize(static_cast<std::size_t>(in.gcount()));
+  }
+  if (buf.empty()) {
     log_.log("Localization: empty sheet " + path.string());
     return false;
   }
-  auto header = split_tabs(line);
-  languages_.assign(header.begin() + (header.empty() ? 0 : 1), header.end());
-  rows_.clear();
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    auto cells = split_tabs(line);
-    std::string key = cells[0];
-    std::vector<std::string> texts;
-    for (std::size_t i = 1; i < cells.size(); ++i) texts.push_back(unescape(cells[i]));
-    texts.resize(languages_.size());
-    rows_[std::move(key)] = std::move(texts);
+  char* const base = buf.data();
+  const char* const end = base + buf.size();
+  const char* line = base;
+  const char* line_end = std::find(line, end, '\n');
+  std::vector<std::string> languages;
+  for (const char* c = line;;) {
+    const char* tab = std::find(c, line_end, '\t');
+    if (c != line) {
+      std::string cell(c, tab);
+      std::erase(cell, '\r');
+      languages.push_back(std::move(cell));
+    }
+    if (tab == line_end) break;
+    c = tab + 1;
   }
+  const std::size_t width = languages.size() + 1;
+  std::vector<std::uint32_t> starts;
+  starts.reserve(static_cast<std::size_t>(std::count(line_end, end, '\n') + 1) * width + 1);
+  char* out = base;
+  while (line_end != end) {
+    line = line_end + 1;
+    line_end = std::find(line, end, '\n');
+    if (line == line_end || *line == '#') continue;
+    std::size_t cells = 0;
+    for (const char* c = line;; ++cells) {
+      const char* tab = std::find(c, line_end, '\t');
+      // Cells past the last language are dropped, as are missing ones left empty.
+      if (cells < width) {
+        starts.push_back(static_cast<std::uint32_t>(out - base));
+        out = clean_cell(out, c, tab, cells > 0);
+      }
+      if (tab == line_end) break;
+      c = tab + 1;
+    }
+    for (++cells; cells < width; ++cells) starts.push_back(static_cast<std::uint32_t>(out - base));
+  }
+  starts.push_back(static_cast<std::uint32_t>(out - base));
+  buf.resize(static_cast<std::size_t>(out - base));
+
+  languages_ = std::move(languages);
+  cells_ = std::move(buf);
+  starts_ = std::move(starts);
+  // By key; of a key listed twice, the later row stands.
+  order_.resize(row_count(true));
+  for (std::size_t r = 0; r < order_.size(); ++r) order_[r] = static_cast<std::uint32_t>(r);
+  std::stable_sort(order_.begin(), order_.end(),
+                   [this](std::uint32_t a, std::uint32_t b) { return raw_cell(a, 0) < raw_cell(b, 0); });
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    if (i + 1 < order_.size() && raw_cell(order_[i], 0) == raw_cell(order_[i + 1], 0)) continue;
+    order_[kept++] = order_[i];
+  }
+  order_.resize(kept);
   read_ = std::string(name);
   return true;
 }
@@ -76,26 +118,45 @@ void TsvLocalization::set_language(std::string_view language) {
   language_changed.publish();
 }
 
+std::size_t TsvLocalization::row_count(bool in_file) const {
+  if (!in_file) return order_.size();
+  return starts_.empty() ? 0 : (starts_.size() - 1) / (languages_.size() + 1);
+}
+
+std::string_view TsvLocalization::raw_cell(std::size_t file_row, std::size_t column) const {
+  const std::size_t k = file_row * (languages_.size() + 1) + column;
+  return std::string_view(cells_).substr(starts_[k], starts_[k + 1] - starts_[k]);
+}
+
+std::string_view TsvLocalization::cell(std::size_t row, std::size_t column) const {
+  return raw_cell(order_[row], column);
+}
+
+std::size_t TsvLocalization::find_row(std::string_view key) const {
+  auto it = std::lower_bound(order_.begin(), order_.end(), key,
+                             [this](std::uint32_t r, std::string_view k) { return raw_cell(r, 0) < k; });
+  return it != order_.end() && raw_cell(*it, 0) == key ? static_cast<std::size_t>(it - order_.begin()) : order_.size();
+}
+
 std::string TsvLocalization::text(std::string_view key) {
-  auto row = rows_.find(key);
-  const auto col = std::find(languages_.begin(), languages_.end(), language_) - languages_.begin();
-  if (row != rows_.end() && col < static_cast<long>(row->second.size()) && !row->second[col].empty())
-    return row->second[col];
+  const std::size_t row = find_row(key);
+  const auto col = static_cast<std::size_t>(std::find(languages_.begin(), languages_.end(), language_) - languages_.begin());
+  if (row < row_count() && col < languages_.size() && !cell(row, col + 1).empty()) return std::string(cell(row, col + 1));
   const std::string report = language_ + "/" + std::string(key);
   if (reported_.insert(report).second) log_.log("Localization: no text for " + report);
   return std::string(key);
 }
 
 bool TsvLocalization::has_text(std::string_view key, std::string_view language) const {
-  auto row = rows_.find(key);
-  if (row == rows_.end()) return false;
-  const auto col = std::find(languages_.begin(), languages_.end(), language) - languages_.begin();
-  return col < static_cast<long>(row->second.size()) && !row->second[col].empty();
+  const std::size_t row = find_row(key);
+  if (row == row_count()) return false;
+  const auto col = static_cast<std::size_t>(std::find(languages_.begin(), languages_.end(), language) - languages_.begin());
+  return col < languages_.size() && !cell(row, col + 1).empty();
 }
 
 std::vector<std::string> TsvLocalization::keys() const {
   std::vector<std::string> out;
-  for (const auto& [k, v] : rows_) out.push_back(k);
+  for (std::size_t r = 0; r < row_count(); ++r) out.emplace_back(cell(r, 0));
   return out;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
-#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -49,7 +49,18 @@ class TsvLocalization final : public Localization {
   std::string device_language_;
   std::string language_ = "English";
   std::vector<std::string> languages_;
-  std::map<std::string, std::vector<std::string>, std::less<>> rows_;
+  // The sheet's cells, cleaned, end to end in file order: row r's key and then one text per
+  // language; cell k runs from starts_[k] to starts_[k + 1]. order_ lists the rows by key. Nine
+  // languages of a thousand rows in one block, where a string each cost twice the texts.
+  std::string cells_;
+  std::vector<std::uint32_t> starts_;
+  std::vector<std::uint32_t> order_;
+  // Rows by key (or every row read, in file order).
+  std::size_t row_count(bool in_file = false) const;
+  std::string_view raw_cell(std::size_t file_row, std::size_t column) const;
+  std::string_view cell(std::size_t row, std::size_t column) const;
+  // The place of the key in order_, or row_count().
+  std::size_t find_row(std::string_view key) const;
   std::set<std::string, std::less<>> reported_;
   std::string read_;  // name of the sheets read, once they were read whole
 };

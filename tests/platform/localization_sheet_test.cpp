@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/debug_log.h"
+#include "platform/localization.h"
+#include "support/files.h"
+
+namespace {
+
+// A sheet with what real sheets hold: comments, blank lines, Windows line ends, escapes, a row
+// short of cells, a key listed twice, and keys that sort apart from the order written.
+const char* const kSheet =
+    "Key\tEnglish\tRussian\tGerman\r\n"
+    "# a comment line\n"
+    "\n"
+    "Menu.Title\tMenu\tMenyu\tMenue\r\n"
+    "Info.Two\tfirst\\nsecond\tone\\ttwo\tback\\\\slash\n"
+    "Short.Row\tonly english\n"
+    "Menu.Again\told\told\told\n"
+    "A.First\ta\t\tc\n"
+    "Menu.Again\tnew\tnovy\tneu\n";
+
+struct Sheet {
+  testing_support::TempDir dir{"localization_sheet"};
+  platform::MemoryDebugLog log;
+  platform::TsvLocalization loc{dir.path, log};
+  Sheet() {
+    std::ofstream(dir.path / "Texts.tsv", std::ios::binary) << kSheet;
+    EXPECT_TRUE(loc.read_sheets("Texts"));
+  }
+};
+
+}  // namespace
+
+TEST(LocalizationSheet, ReadsEveryCellByKeyAndLanguage) {
+  Sheet s;
+  struct Case {
+    const char* language;
+    const char* key;
+    const char* text;  // the key itself when the sheet has no text
+  };
+  const Case cases[] = {
+      {"English", "Menu.Title", "Menu"},      {"German", "Menu.Title", "Menue"},
+      {"English", "Info.Two", "first\nsecond"}, {"Russian", "Info.Two", "one\ttwo"},
+      {"German", "Info.Two", "back\\slash"},  {"English", "Short.Row", "only english"},
+      {"Russian", "Short.Row", "Short.Row"},  {"German", "Menu.Again", "neu"},
+      {"English", "A.First", "a"},            {"Russian", "A.First", "A.First"},
+      {"German", "A.First", "c"},             {"English", "No.Such", "No.Such"},
+      {"French", "Menu.Title", "Menu.Title"},
+  };
+  for (const auto& c : cases) {
+    s.loc.set_language(c.language);
+    EXPECT_EQ(s.loc.text(c.key), c.text) << c.language << " " << c.key;
+    EXPECT_EQ(s.loc.has_text(c.key, c.language), std::string(c.key) != c.text) << c.language << " " << c.key;
+  }
+  EXPECT_EQ(s.loc.languages(), (std::vector<std::string>{"English", "Russian", "German"}));
+  EXPECT_EQ(s.loc.keys(), (std::vector<std::string>{"A.First", "Info.Two", "Menu.Again", "Menu.Title", "Short.Row"}));
+  // Each missing text is reported once.
+  s.loc.set_language("Russian");
+  s.loc.text("Short.Row");
+  int reports = 0;
+  for (const auto& l : s.log.lines) reports += l.find("Russian/Short.Row") != std::string::npos;
+  EXPECT_EQ(reports, 1);
+}
+
+TEST(LocalizationSheet, AMissingSheetKeepsTheTextsAlreadyRead) {
+  Sheet s;
+  EXPECT_FALSE(s.loc.read_sheets("Gone"));
+  EXPECT_TRUE(s.log.contains("cannot read"));
+  EXPECT_EQ(s.loc.text("Menu.Title"), "Menu");
+  std::ofstream(s.dir.path / "Empty.tsv") << "";
+  EXPECT_FALSE(s.loc.read_sheets("Empty"));
+  EXPECT_TRUE(s.log.contains("empty sheet"));
+  EXPECT_EQ(s.loc.text("Menu.Title"), "Menu");
+}
