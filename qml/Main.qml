@@ -61,10 +61,13 @@ Window {
             asynchronous: true
             source: "MainScene.qml"
         }
-        LoadingScreen {
+        // Built with the window (it is the first frame) and let go for good once the main screen
+        // has taken its place: nothing of it shows again.
+        Loader {
             id: loadingScreen
             anchors.fill: parent
-            visible: !Bridge.mainReady || backAnima.status !== Loader.Ready
+            active: !Bridge.mainReady || backAnima.status !== Loader.Ready
+            sourceComponent: LoadingScreen {}
         }
         property bool drawn: false
         Connections {

@@ -141,7 +141,15 @@ Item {
         }
         Hud { anchors.fill: parent }
         OfflineBanner {}
-        ReviewPrompt {}
+        // Built the first time the game asks for a review, and kept.
+        Loader {
+            anchors.fill: parent
+            readonly property bool needed: Bridge.el("Review_prompt.prompt").p.visible === true
+            property bool built: false
+            active: needed || built
+            onLoaded: built = true
+            sourceComponent: ReviewPrompt {}
+        }
         // Built the first time an ad piece shows, so it adds nothing to the start of the game.
         Loader {
             anchors.fill: parent

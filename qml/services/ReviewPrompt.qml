@@ -16,6 +16,11 @@ Item {
         const focused = Window.activeFocusItem
         if (visible && focused && focused.activeFocusOnTab) later.takeFocus()
     }
+    // Built at the moment it is first asked, already shown.
+    Component.onCompleted: {
+        const focused = Window.activeFocusItem
+        if (visible && focused && focused.activeFocusOnTab) later.takeFocus()
+    }
 
     Rectangle {
         anchors.fill: parent
