@@ -14,9 +14,9 @@ Item {
         opacity: notice.shown ? 1 : 0
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: 160 } }
-        Rectangle {
+        Rounded {
             anchors.fill: parent
-            radius: 20
+            corner: 20
             color: "#e0140a3a"
             border.color: Theme.gold
             border.width: 3

@@ -87,12 +87,12 @@ Item {
         minimumPixelSize: 11
     }
     // Heroes ready to level up.
-    Rectangle {
+    Rounded {
         objectName: card.badge.p.visible === true ? "count_hero_up_lv" : ""
         visible: card.badge.p.visible === true
         x: parent.width - 22; y: -12
         width: 34; height: 34
-        radius: 17
+        corner: 17
         color: Theme.red
         border.color: Theme.outline
         border.width: 3

@@ -31,11 +31,11 @@ PanelBase {
             op: "Ads_panel.Open"; icon: "Items/cristal"; labelKey: "Page.Gifts"
             light: "#ff7ac8"; deep: "#c2318f"
             // How many gifts are waiting.
-            Rectangle {
+            Rounded {
                 objectName: "gifts_badge"
                 visible: Bridge.el("Ads_panel.count_ads").p.visible === true
                 x: parent.width - width + 4; y: -6
-                width: 34; height: 34; radius: 17
+                width: 34; height: 34; corner: 17
                 color: Theme.red
                 border.color: Theme.outline; border.width: 3
                 GameText { anchors.centerIn: parent; font.pixelSize: 20; text: Bridge.el("Ads_panel.count_ads_t").p.text || "" }

@@ -2,13 +2,13 @@ import QtQuick
 import Chestbound
 
 // A red "!" on the top right corner of its parent: something waits there.
-Rectangle {
+Rounded {
     property bool shown: false
     visible: shown
     x: parent.width - width + 6; y: -8
     z: 5
     width: 34; height: 34
-    radius: 17
+    corner: 17
     color: Theme.red
     border.color: Theme.outline
     border.width: 3

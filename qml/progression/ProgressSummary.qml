@@ -27,14 +27,14 @@ Item {
         color: "#1e1250"
         border.color: Theme.outline
         border.width: 2
-        Rectangle {
+        Rounded {
             x: 2; y: 2
             height: parent.height - 4
             readonly property real span: (parent.el.p.max || 1) - (parent.el.p.min || 0)
             readonly property real f: span > 0 ? Math.max(0, Math.min(1, ((parent.el.p.value || 0) - (parent.el.p.min || 0)) / span)) : 0
             width: Math.max(height, (parent.width - 4) * f)
             visible: f > 0
-            radius: height / 2
+            corner: height / 2
             color: Theme.gold
         }
     }

@@ -38,17 +38,17 @@ Item {
         y: parent.height - height - 1
         width: parent.width - 16
         height: 22
-        Rectangle {
+        Rounded {
             anchors.fill: parent
-            radius: height / 2
+            corner: height / 2
             color: "#f22a1050"
             border.color: Theme.red
             border.width: 2
         }
-        Rectangle {
+        Rounded {
             id: mark
             x: 2; y: 2
-            width: parent.height - 4; height: width; radius: width / 2
+            width: parent.height - 4; height: width; corner: width / 2
             color: Theme.red
             GameText { anchors.centerIn: parent; text: "!"; font.pixelSize: 15; outlined: false }
         }
@@ -63,11 +63,11 @@ Item {
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 11
         }
-        Rectangle {
+        Rounded {
             id: retry
             x: parent.width - width - 2; y: 2
             width: retryText.implicitWidth + 20; height: parent.height - 4
-            radius: height / 2
+            corner: height / 2
             color: Theme.blue
             border.color: Theme.outline
             border.width: 1
@@ -81,12 +81,12 @@ Item {
     }
 
     // Folded: the "!" alone, at the band's left end; a tap opens the bar again and probes once more.
-    Rectangle {
+    Rounded {
         objectName: "no_connect_chip"
         visible: !banner.open
         x: bar.x + 1
         y: bar.y
-        width: bar.height; height: width; radius: width / 2
+        width: bar.height; height: width; corner: width / 2
         color: Theme.red
         border.color: Theme.outline
         border.width: 2

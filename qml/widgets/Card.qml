@@ -11,35 +11,35 @@ Item {
     property bool gloss: true
     default property alias content: inner.data
 
-    Rectangle {
+    Rounded {
         x: 0; y: 6; width: parent.width; height: parent.height
-        radius: card.radius
+        corner: card.radius
         color: Theme.shadow
     }
-    Rectangle {
+    Rounded {
         anchors.fill: parent
-        radius: card.radius
+        corner: card.radius
         border.color: Theme.outline
         border.width: 3
         gradient: Gradient {
             GradientStop { position: 0; color: card.light }
             GradientStop { position: 1; color: card.deep }
         }
-        Rectangle {
+        Rounded {
             anchors.fill: parent
             anchors.margins: 3
-            radius: card.radius - 3
+            corner: card.radius - 3
             color: "transparent"
             border.color: card.edge
             border.width: 2
             opacity: 0.7
         }
-        Rectangle {
+        Rounded {
             visible: card.gloss
             x: 8; y: 6
             width: parent.width - 16
             height: Math.min(parent.height * 0.42, 60)
-            radius: card.radius - 6
+            corner: card.radius - 6
             gradient: Gradient {
                 GradientStop { position: 0; color: "#40ffffff" }
                 GradientStop { position: 1; color: "#00ffffff" }

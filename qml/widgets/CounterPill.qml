@@ -12,10 +12,10 @@ Item {
     readonly property real frame: 34
     width: 80
     height: 44
-    Rectangle {
+    Rounded {
         x: 12; y: 6
         width: parent.width - 12; height: parent.height - 12
-        radius: height / 2
+        corner: height / 2
         color: "#b0140a3a"
         border.color: "#7a63e0"
         border.width: 2

@@ -27,27 +27,27 @@ Item {
         scale: button.down ? 0.93 : 1.0
         Behavior on scale { NumberAnimation { duration: 70 } }
 
-        Rectangle {
+        Rounded {
             x: 0; y: button.down ? 2 : 6
             width: parent.width; height: parent.height
-            radius: button.radius
+            corner: button.radius
             color: Theme.shadow
         }
-        Rectangle {
+        Rounded {
             id: face
             anchors.fill: parent
-            radius: button.radius
+            corner: button.radius
             border.color: Theme.outline
             border.width: 3
             gradient: Gradient {
                 GradientStop { position: 0; color: button.down ? Qt.darker(button.light, 1.15) : Qt.lighter(button.light, 1.08) }
                 GradientStop { position: 1; color: button.down ? Qt.darker(button.deep, 1.2) : button.deep }
             }
-            Rectangle {
+            Rounded {
                 x: 6; y: 4
                 width: parent.width - 12
                 height: parent.height * 0.45
-                radius: button.radius - 4
+                corner: button.radius - 4
                 gradient: Gradient {
                     GradientStop { position: 0; color: "#60ffffff" }
                     GradientStop { position: 1; color: "#08ffffff" }

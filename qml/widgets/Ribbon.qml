@@ -7,23 +7,23 @@ Item {
     property alias text: label.text
     implicitWidth: label.implicitWidth + 80
     height: 62
-    Rectangle {
+    Rounded {
         x: 0; y: 6; width: parent.width; height: parent.height
-        radius: 18
+        corner: 18
         color: Theme.shadow
     }
-    Rectangle {
+    Rounded {
         anchors.fill: parent
-        radius: 18
+        corner: 18
         border.color: Theme.outline
         border.width: 3
         gradient: Gradient {
             GradientStop { position: 0; color: "#ffb347" }
             GradientStop { position: 1; color: "#f0641e" }
         }
-        Rectangle {
+        Rounded {
             x: 6; y: 4; width: parent.width - 12; height: parent.height * 0.42
-            radius: 14
+            corner: 14
             color: "#40ffffff"
         }
     }

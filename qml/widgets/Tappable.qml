@@ -21,11 +21,11 @@ MouseArea {
             event.accepted = true
         }
     }
-    Rectangle {
+    Rounded {
         anchors.fill: parent
         anchors.margins: -5
         visible: area.activeFocus
-        radius: area.ringRadius + 5
+        corner: area.ringRadius + 5
         color: "transparent"
         border.color: Theme.focusRing
         border.width: 4

@@ -1,0 +1,140 @@
+// What the window's scene holds on the main panel at rest, in the real window offscreen in this
+// process. The software renderer keeps a picture of the corners (and a painter for it) for every
+// rounded rectangle it has a node for, whether it is shown or not: what the player does not see
+// should hold none.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "qt/app.h"
+#include "support/app_run.h"
+#include "support/qt_loop.h"
+
+Q_IMPORT_QML_PLUGIN(ChestboundPlugin)
+
+using testing_support::AppRun;
+using testing_support::run_until;
+
+namespace {
+
+void walk(QQuickItem* at, const std::function<void(QQuickItem*)>& visit) {
+  visit(at);
+  for (QQuickItem* c : at->childItems()) walk(c, visit);
+}
+
+// The layout file the item is written in ("Card.qml").
+std::string written_in(QQuickItem* item) {
+  const QQmlContext* c = qmlContext(item);
+  return c ? c->baseUrl().fileName().toStdString() : std::string();
+}
+
+bool is_type(QQuickItem* item, const char* qml_type) {
+  return QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String(qml_type) + "_QML");
+}
+
+class Scene : public testing_support::WindowTest {
+ protected:
+  static QGuiApplication& qt() {
+    auto& a = testing_support::qt_app<QGuiApplication>("scene_ui_test");
+    a.setQuitOnLastWindowClosed(false);
+    return a;
+  }
+  void start() {
+    AppRun& d = app();
+    d.flags = {"--seed", "1"};
+    ASSERT_TRUE(d.player());
+    game::Options o;
+    o.data_dir = d.data();
+    o.seed = 1;
+    qtfront::AppParts parts;
+    parts.exit = [](int) {};
+    app_ = std::make_unique<qtfront::App>(qt(), o, parts);
+    ASSERT_FALSE(app_->start("scene_ui_test").has_value());
+    loading_at_start_ = count(is_loading_screen);
+    ASSERT_TRUE(run_until([&] { return app_->main_started(); }));
+    // The panels are built in the background: wait for the main panel and for nothing more to be
+    // under construction.
+    ASSERT_TRUE(run_until([&] { return main_panel_shown() && settled(); }));
+  }
+  void TearDown() override {
+    app_.reset();
+    testing_support::WindowTest::TearDown();
+  }
+  bool settled() const {
+    const QQmlEngine* e = qmlEngine(app_->window());
+    const QQmlIncubationController* c = e ? e->incubationController() : nullptr;
+    return !c || c->incubatingObjectCount() == 0;
+  }
+  bool main_panel_shown() {
+    return count([](QQuickItem* i) { return i->objectName() == QLatin1String("main_panel") && i->isVisible(); }) > 0;
+  }
+  int count(const std::function<bool(QQuickItem*)>& which) {
+    int n = 0;
+    walk(app_->window()->contentItem(), [&](QQuickItem* i) { n += which(i) ? 1 : 0; });
+    return n;
+  }
+  static bool is_loading_screen(QQuickItem* i) { return is_type(i, "LoadingScreen"); }
+
+  std::unique_ptr<qtfront::App> app_;
+  int loading_at_start_ = 0;
+};
+
+TEST_F(Scene, TheLoadingScreenIsLetGoOnceTheMainPanelShows) {
+  start();
+  EXPECT_EQ(loading_at_start_, 1) << "the window opens on the loading screen";
+  // Once the backdrop is up too, nothing of it shows again.
+  EXPECT_TRUE(run_until([&] { return count(is_loading_screen) == 0; })) << "the loading screen is still built";
+}
+
+// The shared widgets (buttons, cards, ribbons, focus rings, badges) and the main screen's own
+// parts: hidden, they are square (no corner picture); shown, they are round.
+TEST_F(Scene, HiddenWidgetsKeepNoRoundedCorners) {
+  start();
+  const std::set<std::string> files{"Card.qml",     "GameButton.qml", "Tappable.qml",      "Ribbon.qml",
+                                    "CounterPill.qml", "MainPanel.qml", "Hud.qml",        "Notice.qml",
+                                    "Badge.qml",    "ActiveHeroCard.qml", "OfflineBanner.qml", "ProgressSummary.qml"};
+  const auto rounded_from = [&](bool shown) {
+    return [&files, shown](QQuickItem* i) {
+      return i->inherits("QQuickRectangle") && i->isVisible() == shown && files.count(written_in(i)) > 0 &&
+             i->property("radius").toReal() > 0;
+    };
+  };
+  const auto hidden_from = [&](QQuickItem* i) {
+    return i->inherits("QQuickRectangle") && !i->isVisible() && files.count(written_in(i)) > 0;
+  };
+  // Hidden on the main panel: every focus ring, the HUD's back and menu buttons, the notice line,
+  // the badges at nothing, the idle-built panels' cards and buttons.
+  ASSERT_GT(count(hidden_from), 20);
+  std::vector<std::string> kept;
+  walk(app_->window()->contentItem(), [&](QQuickItem* i) {
+    if (rounded_from(false)(i)) kept.push_back(written_in(i) + " under " + i->parentItem()->metaObject()->className());
+  });
+  EXPECT_EQ(kept, std::vector<std::string>{}) << "hidden, yet with rounded corners";
+  EXPECT_GT(count(rounded_from(true)), 20) << "the buttons and cards on show are round";
+
+  // The keyboard's focus ring, hidden until a key moves the focus, is round once it shows.
+  const auto ring = [](QQuickItem* i) {
+    return i->inherits("QQuickRectangle") && written_in(i) == "Tappable.qml" && i->isVisible();
+  };
+  ASSERT_EQ(count(ring), 0);
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+  QCoreApplication::sendEvent(app_->window(), &tab);
+  ASSERT_TRUE(run_until([&] { return count(ring) == 1; }));
+  EXPECT_EQ(count([&](QQuickItem* i) { return ring(i) && i->property("radius").toReal() > 0; }), 1);
+}
+
+}  // namespace
