@@ -24,11 +24,13 @@ Item {
         // Let go once the loading screen has gone.
         source: screen.visible ? Bridge.art("Chest/Chest_2_body") : ""
         sourceSize: Theme.artSize(width, height)
+        cache: false
         Image {
             id: lid
             anchors.fill: parent
             source: screen.visible ? Bridge.art("Chest/Chest_2_lid") : ""
             sourceSize: Theme.artSize(width, height)
+            cache: false
         }
         SequentialAnimation on y {
             running: screen.visible

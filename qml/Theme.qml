@@ -38,5 +38,14 @@ QtObject {
     readonly property color text: "#ffffff"
     readonly property color textSoft: "#dcd2ff"
     readonly property int radius: 22
+    // The glossy tops of buttons and cards, one gradient for all of them.
+    readonly property Gradient buttonGloss: Gradient {
+        GradientStop { position: 0; color: "#60ffffff" }
+        GradientStop { position: 1; color: "#08ffffff" }
+    }
+    readonly property Gradient cardGloss: Gradient {
+        GradientStop { position: 0; color: "#40ffffff" }
+        GradientStop { position: 1; color: "#00ffffff" }
+    }
     readonly property color focusRing: "#7df9ff"
 }

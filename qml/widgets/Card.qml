@@ -40,10 +40,7 @@ Item {
             width: parent.width - 16
             height: Math.min(parent.height * 0.42, 60)
             corner: card.radius - 6
-            gradient: Gradient {
-                GradientStop { position: 0; color: "#40ffffff" }
-                GradientStop { position: 1; color: "#00ffffff" }
-            }
+            gradient: Theme.cardGloss
         }
     }
     Item {

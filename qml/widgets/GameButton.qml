@@ -48,10 +48,7 @@ Item {
                 width: parent.width - 12
                 height: parent.height * 0.45
                 corner: button.radius - 4
-                gradient: Gradient {
-                    GradientStop { position: 0; color: "#60ffffff" }
-                    GradientStop { position: 1; color: "#08ffffff" }
-                }
+                gradient: Theme.buttonGloss
             }
         }
         Row {
@@ -67,16 +64,19 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 fillMode: Image.PreserveAspectFit
             }
-            GameText {
-                visible: button.label !== ""
-                text: button.label
-                color: button.labelColor
-                font.pixelSize: button.labelSize
-                // A long word in some language gets smaller letters before it is cut.
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Math.min(button.labelSize, 12)
+            // Built only for a button with a word on it.
+            Loader {
+                active: button.label !== ""
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, button.width - 24 - (button.icon !== "" ? button.height * 0.6 : 0))
+                sourceComponent: GameText {
+                    text: button.label
+                    color: button.labelColor
+                    font.pixelSize: button.labelSize
+                    // A long word in some language gets smaller letters before it is cut.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.min(button.labelSize, 12)
+                    width: Math.min(implicitWidth, button.width - 24 - (button.icon !== "" ? button.height * 0.6 : 0))
+                }
             }
         }
     }

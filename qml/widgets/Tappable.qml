@@ -21,13 +21,16 @@ MouseArea {
             event.accepted = true
         }
     }
-    Rounded {
+    // The ring, built only while the focus is here.
+    Loader {
         anchors.fill: parent
         anchors.margins: -5
-        visible: area.activeFocus
-        corner: area.ringRadius + 5
-        color: "transparent"
-        border.color: Theme.focusRing
-        border.width: 4
+        active: area.activeFocus
+        sourceComponent: Rectangle {
+            radius: area.ringRadius + 5
+            color: "transparent"
+            border.color: Theme.focusRing
+            border.width: 4
+        }
     }
 }

@@ -116,9 +116,9 @@ TEST_F(Scene, HiddenWidgetsKeepNoRoundedCorners) {
   const auto hidden_from = [&](QQuickItem* i) {
     return i->inherits("QQuickRectangle") && !i->isVisible() && files.count(written_in(i)) > 0;
   };
-  // Hidden on the main panel: every focus ring, the HUD's back and menu buttons, the notice line,
-  // the badges at nothing, the idle-built panels' cards and buttons.
-  ASSERT_GT(count(hidden_from), 20);
+  // Hidden on the main panel: the HUD's back and menu buttons (three rectangles each), the notice
+  // line, the badges at nothing, the idle-built panels' cards and buttons.
+  ASSERT_GE(count(hidden_from), 6);
   std::vector<std::string> kept;
   walk(app_->window()->contentItem(), [&](QQuickItem* i) {
     if (rounded_from(false)(i)) kept.push_back(written_in(i) + " under " + i->parentItem()->metaObject()->className());
@@ -126,7 +126,7 @@ TEST_F(Scene, HiddenWidgetsKeepNoRoundedCorners) {
   EXPECT_EQ(kept, std::vector<std::string>{}) << "hidden, yet with rounded corners";
   EXPECT_GT(count(rounded_from(true)), 20) << "the buttons and cards on show are round";
 
-  // The keyboard's focus ring, hidden until a key moves the focus, is round once it shows.
+  // The keyboard's focus ring, not there until a key moves the focus, is round once it shows.
   const auto ring = [](QQuickItem* i) {
     return i->inherits("QQuickRectangle") && written_in(i) == "Tappable.qml" && i->isVisible();
   };
