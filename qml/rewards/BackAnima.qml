@@ -47,47 +47,55 @@ Item {
         }
     }
 
-    // The chrome sheen of rarity 6 and the pass: brushed silver with a slow moving shine.
+    // The chrome sheen of rarity 6 and the pass: brushed silver with a slow moving shine. Made
+    // only while it shows (a few moments of a reward), in the frame it starts to.
     Item {
         id: chromeLayer
         anchors.fill: parent
         opacity: root.chrome ? 1 : 0
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: 350 } }
-        Rectangle {
+        Loader {
             anchors.fill: parent
-            gradient: Gradient {
-                GradientStop { position: 0.00; color: "#f4f6ff" }
-                GradientStop { position: 0.18; color: "#aab2cc" }
-                GradientStop { position: 0.36; color: "#eef1fb" }
-                GradientStop { position: 0.55; color: "#8d95b3" }
-                GradientStop { position: 0.75; color: "#dfe4f4" }
-                GradientStop { position: 1.00; color: "#6c7393" }
-            }
-        }
-        Rectangle {
-            id: shine
-            width: parent.width * 0.5
-            height: parent.height * 2
-            y: -parent.height / 2
-            rotation: 24
-            opacity: 0.55
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-                GradientStop { position: 0.0; color: "#00ffffff" }
-                GradientStop { position: 0.5; color: "#ffffffff" }
-                GradientStop { position: 1.0; color: "#00ffffff" }
-            }
-            NumberAnimation on x {
-                running: chromeLayer.visible
-                from: -root.width; to: root.width * 1.5
-                duration: 3200; loops: Animation.Infinite
-                easing.type: Easing.InOutQuad
+            active: root.chrome || chromeLayer.visible
+            sourceComponent: Item {
+                Rectangle {
+                    anchors.fill: parent
+                    gradient: Gradient {
+                        GradientStop { position: 0.00; color: "#f4f6ff" }
+                        GradientStop { position: 0.18; color: "#aab2cc" }
+                        GradientStop { position: 0.36; color: "#eef1fb" }
+                        GradientStop { position: 0.55; color: "#8d95b3" }
+                        GradientStop { position: 0.75; color: "#dfe4f4" }
+                        GradientStop { position: 1.00; color: "#6c7393" }
+                    }
+                }
+                Rectangle {
+                    id: shine
+                    width: parent.width * 0.5
+                    height: parent.height * 2
+                    y: -parent.height / 2
+                    rotation: 24
+                    opacity: 0.55
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop { position: 0.0; color: "#00ffffff" }
+                        GradientStop { position: 0.5; color: "#ffffffff" }
+                        GradientStop { position: 1.0; color: "#00ffffff" }
+                    }
+                    NumberAnimation on x {
+                        running: chromeLayer.visible
+                        from: -root.width; to: root.width * 1.5
+                        duration: 3200; loops: Animation.Infinite
+                        easing.type: Easing.InOutQuad
+                    }
+                }
             }
         }
     }
 
-    // The sun: slowly turning golden rays behind the middle of the screen.
+    // The sun: slowly turning golden rays behind the middle of the screen. Made only while it
+    // shows, in the frame it starts to.
     Item {
         id: sun
         width: 1300; height: 1300
@@ -98,22 +106,28 @@ Item {
         Behavior on opacity { NumberAnimation { duration: 400 } }
         // One turn in forty seconds.
         rotation: sun.visible ? (Ambient.time * 9) % 360 : 0
-        Repeater {
-            model: 16
-            Shape {
-                anchors.fill: parent
-                rotation: index * 22.5
-                ShapePath {
-                    strokeWidth: -1
-                    fillGradient: LinearGradient {
-                        x1: 650; y1: 650; x2: 650; y2: 0
-                        GradientStop { position: 0; color: "#fff7c0" }
-                        GradientStop { position: 1; color: "#00ffd040" }
+        Loader {
+            anchors.fill: parent
+            active: root.sunShown || sun.visible
+            sourceComponent: Item {
+                Repeater {
+                    model: 16
+                    Shape {
+                        anchors.fill: parent
+                        rotation: index * 22.5
+                        ShapePath {
+                            strokeWidth: -1
+                            fillGradient: LinearGradient {
+                                x1: 650; y1: 650; x2: 650; y2: 0
+                                GradientStop { position: 0; color: "#fff7c0" }
+                                GradientStop { position: 1; color: "#00ffd040" }
+                            }
+                            startX: 650; startY: 650
+                            PathLine { x: 600; y: 0 }
+                            PathLine { x: 700; y: 0 }
+                            PathLine { x: 650; y: 650 }
+                        }
                     }
-                    startX: 650; startY: 650
-                    PathLine { x: 600; y: 0 }
-                    PathLine { x: 700; y: 0 }
-                    PathLine { x: 650; y: 650 }
                 }
             }
         }

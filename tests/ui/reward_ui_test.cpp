@@ -562,3 +562,29 @@ TEST_F(RewardInProcess, WhatTheGameShowsIsBuiltAtOnceWhenTheBackgroundBuildIsLat
   EXPECT_EQ(on_screen().step(), 2);
   EXPECT_FALSE(opened_chest_shows()) << "the new chest played the last one's opening";
 }
+
+// The background's sun (sixteen rays) is made only while the game shows it: there in the first
+// moment the game turns it on, gone once it has faded out.
+TEST_F(RewardInProcess, TheBackgroundSunIsMadeOnlyWhileItShows) {
+  AppRun& d = player("sun", [](json&) {});
+  start(d);
+  const auto shapes = [&] {
+    int n = 0;
+    const std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+      if (at->inherits("QQuickShape")) ++n;
+      for (QQuickItem* c : at->childItems()) walk(c);
+    };
+    walk(app_->window()->contentItem());
+    return n;
+  };
+  const int at_rest = shapes();
+  const ui::Element* sun = app_->game()->registry().find_element("Back_anima.sun");
+  ASSERT_NE(sun, nullptr);
+  ASSERT_FALSE(sun->visible());
+
+  ev().new_back_anima_event.publish("power");
+  ASSERT_TRUE(sun->visible());
+  EXPECT_EQ(shapes(), at_rest + 16);
+  ev().new_back_anima_event.publish("normal");
+  EXPECT_TRUE(run_until([&] { return shapes() == at_rest; })) << "the sun stays after it has gone";
+}
