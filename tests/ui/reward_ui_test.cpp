@@ -31,6 +31,7 @@
 #include "qt/app.h"
 #include "qt/bridge.h"
 #include "support/app_run.h"
+#include "support/in_process_app.h"
 #include "support/qt_loop.h"
 #include "support/text_sheet.h"
 
@@ -313,12 +314,7 @@ class RewardInProcess : public RewardWindow {
     return a;
   }
   void start(const AppRun& d) {
-    game::Options o;
-    o.data_dir = d.data();
-    o.seed = 1;
-    qtfront::AppParts parts;
-    parts.exit = [](int) {};
-    app_ = std::make_unique<qtfront::App>(qt(), o, parts);
+    app_ = testing_support::in_process_app(qt(), d.data());
     ASSERT_FALSE(app_->start("reward_ui_test").has_value());
     ASSERT_TRUE(run_until([&] { return app_->main_started(); }));
     // The panels are built in the background: wait for the main panel and for nothing more to be

@@ -22,6 +22,7 @@
 #include "game/game.h"
 #include "qt/app.h"
 #include "support/app_run.h"
+#include "support/in_process_app.h"
 #include "support/qt_loop.h"
 
 Q_IMPORT_QML_PLUGIN(ChestboundPlugin)
@@ -57,12 +58,7 @@ class Scene : public testing_support::WindowTest {
     AppRun& d = app();
     d.flags = {"--seed", "1"};
     ASSERT_TRUE(d.player());
-    game::Options o;
-    o.data_dir = d.data();
-    o.seed = 1;
-    qtfront::AppParts parts;
-    parts.exit = [](int) {};
-    app_ = std::make_unique<qtfront::App>(qt(), o, parts);
+    app_ = testing_support::in_process_app(qt(), d.data());
     ASSERT_FALSE(app_->start("scene_ui_test").has_value());
     loading_at_start_ = count(is_loading_screen);
     ASSERT_TRUE(run_until([&] { return app_->main_started(); }));
