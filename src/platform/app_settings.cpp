@@ -1,14 +1,11 @@
 #include "platform/app_settings.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <vector>
 
 #include "platform/debug_log.h"
+#include "platform/plain_file.h"
 
 namespace platform {
 namespace {
@@ -102,22 +99,14 @@ AppSettings parse_app_settings(std::string_view text, DebugLog& log, const AppSe
 }
 
 AppSettings load_app_settings(const std::filesystem::path& file, DebugLog& log, const AppSettings& base) {
-  std::error_code ec;
-  const auto st = std::filesystem::status(file, ec);
-  if (st.type() == std::filesystem::file_type::not_found) return base;
-  // Not opened unless regular: a pipe in its place would hold the start.
-  std::string why = ec ? ec.message() : st.type() != std::filesystem::file_type::regular ? "not a regular file" : "";
-  std::ostringstream text;
-  if (why.empty()) {
-    std::ifstream in(file, std::ios::binary);
-    if (in) text << in.rdbuf();
-    if (!in) why = std::strerror(errno);
-  }
-  if (!why.empty()) {
-    log.log("Settings: " + file.string() + " cannot be read (" + why + "); the file is ignored");
+  // Read like the record: a pipe in its place never holds the start, a huge file is not read.
+  const PlainRead r = read_plain(file, kMaxAppSettingsFile);
+  if (r.fault == PlainRead::Fault::missing) return base;
+  if (!r.text) {
+    log.log("Settings: " + file.string() + " cannot be read (" + r.why() + "); the file is ignored");
     return base;
   }
-  return parse_app_settings(text.str(), log, base, file.string());
+  return parse_app_settings(*r.text, log, base, file.string());
 }
 
 std::string app_settings_json(const AppSettings& s) {

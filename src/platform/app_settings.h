@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -37,6 +38,8 @@ struct AppSettings {
 };
 
 inline constexpr std::string_view kAppSettingsFile = "settings.json";
+// A few ad units and flags: a file larger than this is no settings file of ours and is not read.
+inline constexpr std::size_t kMaxAppSettingsFile = 64 * 1024;
 
 // $XDG_CONFIG_HOME/chestbound when that is an absolute path, else ~/.config/chestbound.
 std::filesystem::path app_config_dir();
@@ -47,7 +50,8 @@ std::filesystem::path app_config_dir();
 AppSettings parse_app_settings(std::string_view text, DebugLog& log, const AppSettings& base = {},
                                std::string_view source = kAppSettingsFile);
 // Reads the file over `base`. A missing file is no error (`base`, no log line); one that cannot be
-// read (a directory, a pipe, no permission) is named in one log line and changes nothing.
+// read (a directory, a pipe, no permission, over kMaxAppSettingsFile) is named in one log line and
+// changes nothing.
 AppSettings load_app_settings(const std::filesystem::path& file, DebugLog& log, const AppSettings& base = {});
 // The settings as the file holds them, for a file written by hand or by a tool.
 std::string app_settings_json(const AppSettings& s);

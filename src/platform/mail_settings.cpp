@@ -1,16 +1,12 @@
 #include "platform/mail_settings.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "platform/app_settings.h"
 #include "platform/mail_address.h"
+#include "platform/plain_file.h"
 
 namespace platform {
 namespace {
@@ -34,42 +30,22 @@ std::filesystem::path default_mail_settings_path() { return app_config_dir() / "
 
 std::optional<MailSettings> read_mail_settings(const std::filesystem::path& file, std::string& error) {
   const std::string where = "mail settings " + file.string();
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    error = where + ": " + std::strerror(errno);
-    return std::nullopt;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    error = where + ": not a plain file";
+  // Never waits: a FIFO under the name would hold the mail thread, and the quit with it.
+  const PlainRead r = read_plain(file, kMaxMailSettingsFile);
+  if (r.fault != PlainRead::Fault::none && r.fault != PlainRead::Fault::too_large) {
+    error = where + ": " + r.why();
     return std::nullopt;
   }
   // The file holds a password: like a key file, it is used only when nobody else can read it.
-  if (st.st_uid != ::geteuid() || (st.st_mode & 077) != 0) {
-    ::close(fd);
+  if (r.owner != ::geteuid() || (r.mode & 077) != 0) {
     error = where + ": readable by others or not yours; make it owner-only (chmod 600)";
     return std::nullopt;
   }
-  std::string text;
-  char buf[4096];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      error = where + ": " + std::strerror(errno);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    text.append(buf, static_cast<std::size_t>(n));
-    if (text.size() > 65536) {
-      ::close(fd);
-      error = where + ": too large";
-      return std::nullopt;
-    }
+  if (!r.text) {
+    error = where + ": " + r.why();
+    return std::nullopt;
   }
-  ::close(fd);
+  const std::string& text = *r.text;
   // The parser's own message may quote the text, the password with it.
   const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {

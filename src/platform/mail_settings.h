@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,11 +18,15 @@ struct MailSettings {
   std::string ca_file;   // extra certificate authority, for a private server
 };
 
+// A host, an account and a password: a larger file is no mail settings of ours and is not read.
+inline constexpr std::size_t kMaxMailSettingsFile = 64 * 1024;
+
 // $XDG_CONFIG_HOME/chestbound/mail.json, else ~/.config/chestbound/mail.json.
 std::filesystem::path default_mail_settings_path();
 
-// Null, with `error` saying why (never quoting the file), when the file is missing, readable by
-// anyone but its owner, not valid JSON, or lacks a setting.
+// Null, with `error` saying why (never quoting the file), when the file is missing, not a regular
+// file (a FIFO is never waited on), readable by anyone but its owner, over kMaxMailSettingsFile,
+// not valid JSON, or lacks a setting.
 std::optional<MailSettings> read_mail_settings(const std::filesystem::path& file, std::string& error);
 
 }  // namespace platform

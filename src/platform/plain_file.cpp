@@ -5,16 +5,31 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace platform {
 
-std::optional<std::string> read_plain_file(const std::filesystem::path& path, bool follow, std::size_t max_size) {
+PlainRead read_plain(const std::filesystem::path& path, std::size_t max_size, bool follow) {
+  PlainRead r;
+  const auto fail = [&r](PlainRead::Fault f, int err = 0) {
+    r.fault = f;
+    r.error = err;
+    return r;
+  };
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW));
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) return fail(errno == ENOENT ? PlainRead::Fault::missing : PlainRead::Fault::failed, errno);
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) > max_size) {
+  if (::fstat(fd, &st) != 0) {
+    const int err = errno;
     ::close(fd);
-    return std::nullopt;
+    return fail(PlainRead::Fault::failed, err);
+  }
+  r.mode = st.st_mode;
+  r.owner = st.st_uid;
+  r.size = static_cast<std::uintmax_t>(st.st_size);
+  if (!S_ISREG(st.st_mode) || r.size > max_size) {
+    ::close(fd);
+    return fail(S_ISREG(st.st_mode) ? PlainRead::Fault::too_large : PlainRead::Fault::not_regular);
   }
   std::string text;
   char buf[1 << 14];
@@ -23,17 +38,40 @@ std::optional<std::string> read_plain_file(const std::filesystem::path& path, bo
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
+      const int err = errno;
       ::close(fd);
-      return std::nullopt;
+      return fail(PlainRead::Fault::failed, err);
     }
     text.append(buf, static_cast<std::size_t>(n));
+    // Grown since it was opened.
     if (text.size() > max_size) {
       ::close(fd);
-      return std::nullopt;
+      r.size = text.size();
+      return fail(PlainRead::Fault::too_large);
     }
   }
   ::close(fd);
-  return text;
+  r.text = std::move(text);
+  return r;
+}
+
+std::string PlainRead::why() const {
+  switch (fault) {
+    case Fault::none:
+      return {};
+    case Fault::not_regular:
+      return "not a regular file";
+    case Fault::too_large:
+      return "too large: " + std::to_string(size) + " bytes";
+    case Fault::missing:
+    case Fault::failed:
+      break;
+  }
+  return std::strerror(error);
+}
+
+std::optional<std::string> read_plain_file(const std::filesystem::path& path, bool follow, std::size_t max_size) {
+  return read_plain(path, max_size, follow).text;
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -12,5 +13,19 @@ namespace platform {
 // when `follow` is set.
 std::optional<std::string> read_plain_file(const std::filesystem::path& path, bool follow = true,
                                            std::size_t max_size = std::numeric_limits<std::size_t>::max());
+
+// As read_plain_file, with what stood in the way, for a caller that says why a file was refused.
+struct PlainRead {
+  enum class Fault { none, missing, not_regular, too_large, failed };
+  std::optional<std::string> text;
+  Fault fault = Fault::none;
+  int error = 0;            // errno of an open or read that failed
+  std::uintmax_t size = 0;  // as the file stood when opened
+  unsigned mode = 0;        // st_mode and st_uid, known once the file was opened
+  unsigned owner = 0;
+  // A few words for a log line: "not a regular file", "too large (… bytes, at most …)".
+  std::string why() const;
+};
+PlainRead read_plain(const std::filesystem::path& path, std::size_t max_size, bool follow = true);
 
 }  // namespace platform

@@ -1,11 +1,13 @@
 #include "platform/app_settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
 
 #include "platform/debug_log.h"
+#include "support/files.h"
 
 namespace {
 
@@ -70,6 +72,38 @@ TEST(AppSettings, MissingFileIsAllDefaultsWithoutALogLine) {
   std::ofstream(dir / "settings.json") << R"({"ads": {"test": true}})";
   EXPECT_TRUE(platform::load_app_settings(dir / "settings.json", log).ads_test);
   std::filesystem::remove_all(dir);
+}
+
+// A pipe would hold the start for ever and a huge file would be read whole: neither is opened for
+// long, each keeps the settings it would have replaced and names itself and why in one line.
+TEST(AppSettings, FileThatIsNoSettingsChangesNothingAndIsNamed) {
+  testing_support::TempDir dir;
+  AppSettings base;
+  base.ads_fill = 0.5;
+  struct Case {
+    const char* name;
+    void (*make)(const std::filesystem::path&);
+    const char* why;
+  };
+  const Case cases[] = {
+      {"fifo", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, "not a regular file"},
+      {"400 MB", [](const std::filesystem::path& f) {
+         std::ofstream(f) << R"({"ads": {"test": true}})";
+         std::filesystem::resize_file(f, 400u << 20);  // sparse: nothing written
+       }, "too large"},
+      {"folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }, "not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto file = dir.path / c.name / "settings.json";
+    std::filesystem::create_directory(file.parent_path());
+    c.make(file);
+    MemoryDebugLog log;
+    EXPECT_EQ(platform::load_app_settings(file, log, base), base);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find(file.string()), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[0].find(c.why), std::string::npos) << log.lines[0];
+  }
 }
 
 }  // namespace

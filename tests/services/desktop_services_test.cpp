@@ -1,5 +1,6 @@
 // The desktop's mail settings file and analytics file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -62,6 +63,20 @@ TEST(MailSettings, ReadOnlyFromAPrivateCompleteFileAndNeverQuoted) {
   std::string why;
   EXPECT_FALSE(platform::read_mail_settings(dir.path / "absent.json", why));
   EXPECT_NE(why.find("absent.json"), std::string::npos);
+
+  // Read at each send on the mail thread, which the quit waits for: a pipe under the name is never
+  // waited on, and a huge file is never read.
+  const fs::path fifo = dir.path / "fifo.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path huge = dir.path / "huge.json";
+  write(huge, good);
+  fs::resize_file(huge, 400u << 20);  // sparse: nothing written
+  for (const auto& [file, says] : {std::pair{fifo, "not a regular file"}, std::pair{huge, "too large"}}) {
+    why.clear();
+    EXPECT_FALSE(platform::read_mail_settings(file, why)) << file;
+    EXPECT_NE(why.find(file.string()), std::string::npos) << why;
+    EXPECT_NE(why.find(says), std::string::npos) << why;
+  }
 }
 
 TEST(FormatMail, PlayerTextCannotAddHeadersOrEndTheMessage) {
