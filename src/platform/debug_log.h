@@ -14,7 +14,12 @@ class DebugLog {
   virtual void log(std::string_view line) = 0;
 };
 
-// Lines go to stderr (when asked) and to a file in the data directory.
+// `line` as one line of text: control characters (C0, DEL, C1, the Unicode line and paragraph
+// separators) and bytes that are not UTF-8 are written as escapes (\n, \r, \t, \xNN, \uNNNN), so a
+// name the player chose can never start a line of its own. Other text, any script, stands as it is.
+std::string escape_log_line(std::string_view line);
+
+// Lines go to stderr (when asked) and to a file in the data directory, escaped.
 class FileDebugLog final : public DebugLog {
  public:
   FileDebugLog(const std::filesystem::path& file, bool echo_stderr);
