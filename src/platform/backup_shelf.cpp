@@ -56,7 +56,7 @@ BackupShelf::Put write_in(const fs::path& dir, std::string_view name, std::strin
   if (!plain_name(name)) return Put::failed;
   const fs::path path = dir / std::string(name);
   const fs::path temp = dir / (std::string(name) + ".part");
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, kPrivateFileMode);
   if (fd < 0) return Put::failed;
   const char* p = text.data();
   std::size_t left = text.size();
@@ -98,7 +98,7 @@ std::optional<std::string> DirBackupShelf::read(Shelf s, std::string_view name) 
 
 bool DirBackupShelf::write(Shelf s, std::string_view name, std::string_view text) {
   std::error_code ec;
-  fs::create_directories(dir(s), ec);
+  make_private_dirs(dir(s), ec);
   return write_in(dir(s), name, text) == Put::written;
 }
 

@@ -1,6 +1,12 @@
 #include "platform/debug_log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <iostream>
+
+#include "platform/plain_file.h"
 
 namespace platform {
 namespace {
@@ -52,13 +58,26 @@ std::string escape_log_line(std::string_view line) {
 
 FileDebugLog::FileDebugLog(const std::filesystem::path& file, bool echo_stderr) : echo_(echo_stderr) {
   std::error_code ec;
-  std::filesystem::create_directories(file.parent_path(), ec);
-  out_.open(file, std::ios::app);
+  make_private_dirs(file.parent_path(), ec);
+  fd_ = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kPrivateFileMode);
+}
+
+FileDebugLog::~FileDebugLog() {
+  if (fd_ >= 0) ::close(fd_);
 }
 
 void FileDebugLog::log(std::string_view line) {
   const std::string one = escape_log_line(line);
-  if (out_) out_ << one << '\n' << std::flush;
+  if (fd_ >= 0) {
+    // One write an entry: entries from two threads never mix within a line.
+    const std::string text = one + '\n';
+    for (std::size_t at = 0; at < text.size();) {
+      const ssize_t n = ::write(fd_, text.data() + at, text.size() - at);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      at += static_cast<std::size_t>(n);
+    }
+  }
   if (echo_) std::cerr << one << '\n';
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,11 +21,15 @@ std::string escape_log_line(std::string_view line);
 // Lines go to stderr (when asked) and to a file in the data directory, escaped.
 class FileDebugLog final : public DebugLog {
  public:
+  // The file is the player's alone (0600, in a folder made 0700), and never a link's target.
   FileDebugLog(const std::filesystem::path& file, bool echo_stderr);
+  ~FileDebugLog() override;
+  FileDebugLog(const FileDebugLog&) = delete;
+  FileDebugLog& operator=(const FileDebugLog&) = delete;
   void log(std::string_view line) override;
 
  private:
-  std::ofstream out_;
+  int fd_ = -1;
   bool echo_;
 };
 

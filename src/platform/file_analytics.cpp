@@ -1,7 +1,12 @@
 #include "platform/file_analytics.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <nlohmann/json.hpp>
+
+#include "platform/plain_file.h"
 
 namespace platform {
 
@@ -64,10 +69,17 @@ bool FileAnalytics::write(const std::string& text) {
     old += ".1";
     std::filesystem::rename(file_, old, ec);
   }
-  std::ofstream out(file_, std::ios::binary | std::ios::app);
-  out << text;
-  out.flush();
-  return static_cast<bool>(out);
+  // The player's alone, and never a link's target.
+  const int fd = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kPrivateFileMode);
+  if (fd < 0) return false;
+  bool ok = true;
+  for (std::size_t at = 0; ok && at < text.size();) {
+    const ssize_t n = ::write(fd, text.data() + at, text.size() - at);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) at += static_cast<std::size_t>(n);
+  }
+  return ::close(fd) == 0 && ok;
 }
 
 }  // namespace platform

@@ -74,4 +74,27 @@ std::optional<std::string> read_plain_file(const std::filesystem::path& path, bo
   return read_plain(path, max_size, follow).text;
 }
 
+bool make_private_dirs(const std::filesystem::path& dir, std::error_code& ec) {
+  ec.clear();
+  std::filesystem::path at;
+  for (const auto& part : dir) {
+    at /= part;
+    if (::mkdir(at.c_str(), kPrivateDirMode) == 0 || errno == EEXIST) continue;
+    // A folder above that cannot be made may still hold the one asked for (no search right).
+    if (errno == EACCES || errno == EPERM || errno == EROFS) continue;
+    ec.assign(errno, std::generic_category());
+    return false;
+  }
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) != 0) {
+    ec.assign(errno, std::generic_category());
+    return false;
+  }
+  if (!S_ISDIR(st.st_mode)) {
+    ec.assign(ENOTDIR, std::generic_category());
+    return false;
+  }
+  return true;
+}
+
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace platform {
 
@@ -27,5 +28,12 @@ struct PlainRead {
   std::string why() const;
 };
 PlainRead read_plain(const std::filesystem::path& path, std::size_t max_size, bool follow = true);
+
+// The player's files are theirs alone, whatever the umask: folders are made 0700, files 0600.
+inline constexpr unsigned kPrivateDirMode = 0700;
+inline constexpr unsigned kPrivateFileMode = 0600;
+// Makes `dir` and every missing folder above it, each new one 0700. Folders already there are left
+// as they are.
+bool make_private_dirs(const std::filesystem::path& dir, std::error_code& ec);
 
 }  // namespace platform

@@ -36,7 +36,7 @@ StoreError error_of(int err) {
 // Opens `path` afresh and writes the whole value: the open descriptor, or -1 with `err` set
 // (EISDIR for anything but a regular file).
 int write_whole(const fs::path& path, std::string_view value, int& err) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, kPrivateFileMode);
   if (fd < 0) {
     err = errno;
     return -1;
@@ -163,7 +163,7 @@ bool rename_no_replace(const fs::path& from, const fs::path& to) {
 FileSettingsStore::FileSettingsStore(fs::path dir)
     : dir_(std::move(dir)), dir_flusher_(std::make_unique<DirFlusher>(dir_, fsyncs_)) {
   std::error_code ec;
-  fs::create_directories(dir_, ec);
+  make_private_dirs(dir_, ec);
 }
 
 FileSettingsStore::~FileSettingsStore() {
@@ -206,7 +206,7 @@ std::optional<std::string> FileSettingsStore::get_previous(std::string_view key)
 StoreError FileSettingsStore::write_now(const std::string& key, std::string_view value) {
   if (!plain_key(key)) return StoreError::other;
   std::error_code ec;
-  fs::create_directories(dir_, ec);
+  make_private_dirs(dir_, ec);
   const fs::path target = path_of(key);
   const fs::path temp = path_of(key + ".tmp");
   const fs::path backup = path_of(key + ".bak");

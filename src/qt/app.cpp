@@ -1,5 +1,8 @@
 #include "qt/app.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDBusConnection>
 #include <QDir>
 #include <QFile>
@@ -31,6 +34,7 @@
 #include "qt/ambient.h"
 #include "platform/curl_mailer.h"
 #include "platform/file_analytics.h"
+#include "platform/plain_file.h"
 #include "platform/mail_settings.h"
 #include "platform/read_ahead_store.h"
 #include "qt/art_provider.h"
@@ -167,7 +171,8 @@ std::optional<int> App::start(const std::string& argv0, Start when) {
   when_ = when;
   data_dir_ = game::resolve_data_dir(options_);
   std::error_code ec;
-  std::filesystem::create_directories(data_dir_, ec);
+  // The record lives here: no other user may add, replace or remove a file in it.
+  platform::make_private_dirs(data_dir_, ec);
   if (ec) {
     say_error("cannot use the data directory " + data_dir_.string() + ": " + ec.message());
     return 1;
@@ -520,6 +525,12 @@ void App::keep_window_place() {
   if (!window_ || window_place_file_.empty() || window_->visibility() == QWindow::FullScreen ||
       window_->visibility() == QWindow::Hidden)
     return;
+  // The settings' writer gives a new file the umask's permissions but keeps those of one there:
+  // it finds one the player's alone.
+  if (const int fd = ::open(window_place_file_.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC,
+                            platform::kPrivateFileMode);
+      fd >= 0)
+    ::close(fd);
   QSettings place(QString::fromStdString(window_place_file_.string()), QSettings::IniFormat);
   place.setValue(QStringLiteral("window/geometry"), window_->geometry());
 }

@@ -1,5 +1,6 @@
 // Drives the real window offscreen with play scripts and checks what it showed and what it stored.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <fstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "support/app_run.h"
 #include "support/files.h"
@@ -158,6 +160,24 @@ TEST_F(AppRun, TheWindowOpensWhereThePlayerLeftIt) {
   std::ofstream(dir_ / "data" / "Window.ini") << "[window]\ngeometry=@Rect(90000 90000 360 640)\n";
   ASSERT_EQ(run("wait 0.5\n" + shot("lost") + "quit\n").status, 0);
   EXPECT_NE(png_size(dir_ / "lost.png"), std::make_pair(360, 640));
+}
+
+// Under an umask that opens everything to everyone, the folder the game makes and every file it
+// writes there (the record, its copies, the log, the window's place) stay the player's alone.
+TEST_F(AppRun, TheDataFolderStaysThePlayersAloneWhateverTheUmask) {
+  fs::remove_all(app().data());
+  const mode_t old = ::umask(0);
+  const auto r = run("wait 0.5\nquit\n");
+  ::umask(old);
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_TRUE(fs::exists(app().data() / "Window.ini"));
+  std::vector<fs::path> all{app().data()};
+  for (const auto& e : fs::recursive_directory_iterator(app().data())) all.push_back(e.path());
+  for (const fs::path& p : all) {
+    struct stat st {};
+    ASSERT_EQ(::lstat(p.c_str(), &st), 0) << p;
+    EXPECT_EQ(st.st_mode & 07777, S_ISDIR(st.st_mode) ? 0700u : 0600u) << std::oct << (st.st_mode & 07777) << " " << p;
+  }
 }
 
 TEST_F(AppRun, ScriptMistakesStopTheGameNamingTheLine) {
