@@ -15,10 +15,10 @@ struct Page {
   testing_support::TestWorld w;
   rewards::Odds_panel page{w.ctx};
 
-  Page(bool everything, const Weights& weights) {
+  // weights: 0 the base table, 1 the new game's, 2 the table after 3000 chests of this record.
+  Page(bool everything, int weights) {
     w.localization.read_sheets("Localization");
     w.localization.set_language("English");
-    w.rec().chest_chanсe = weights;
     for (const auto& h : w.heroes.list_hero) {
       if (!everything && h->id != 0) continue;
       auto mine = std::make_shared<core::Hero>(*h);
@@ -28,12 +28,17 @@ struct Page {
       }
       w.rec().list_hero.push_back(mine);
     }
+    Weights table = weights == 1 ? kNewGame : rewards::Chest_weights::kBase;
+    platform::StdRandom rnd(9);
+    for (int i = 0; weights == 2 && i < 3000; ++i)
+      rewards::roll_chest(i % 3, rewards::Chest_weights(table), w.rec().list_hero, w.heroes.list_hero, rnd);
+    w.rec().chest_chanсe = table;
   }
 };
 
-// Arguments: the chest kind, and whether the table is the new game's (1) or the base one (0).
+// Arguments: the chest kind, and the weights as above.
 void run(benchmark::State& state, bool everything) {
-  Page p(everything, state.range(1) ? kNewGame : rewards::Chest_weights::kBase);
+  Page p(everything, static_cast<int>(state.range(1)));
   const int kind = static_cast<int>(state.range(0));
   for (auto _ : state) {
     p.page.Open(kind);
@@ -43,7 +48,7 @@ void run(benchmark::State& state, bool everything) {
 
 void BM_open_odds_every_hero_every_look(benchmark::State& state) { run(state, true); }
 BENCHMARK(BM_open_odds_every_hero_every_look)
-    ->ArgsProduct({{0, 2}, {0, 1}})
+    ->ArgsProduct({{0, 2}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond);
 
 void BM_open_odds_new_player(benchmark::State& state) { run(state, false); }

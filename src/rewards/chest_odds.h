@@ -8,8 +8,8 @@
 namespace rewards {
 
 // The chance of everything a chest of one kind can hold, for the player's weights and heroes as
-// they stand now. Worked out by following the roll's own steps and weight updates through every
-// branch, so it changes exactly as the roll does after every chest.
+// they stand now. Worked out from the roll's own steps and weight updates over every state the
+// bonus rolls can reach, so it changes exactly as the roll does after every chest.
 struct Chest_odds {
   int kind = 0;
   int coins_min = 0, coins_max = 0;

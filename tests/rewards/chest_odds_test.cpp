@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "rewards/odds_by_every_branch.h"
 #include "support/world.h"
 
 namespace {
@@ -111,6 +113,73 @@ TEST_F(ChestOdds, ARarityWithNothingLeftRollsAgainAndSaysSo) {
   EXPECT_EQ(o.new_look[2], 0);
   EXPECT_GT(o.complete[2], 0.4);  // the new game's weights point at rarity 2
   expect_matches(o, sample(1, kNewGame, owned, catalogue(), 300), 1);
+}
+
+// Owns every hero of `rarities` with all its looks, beside the starting hero.
+std::vector<core::HeroPtr> complete_in(const std::vector<core::HeroPtr>& catalogue, std::initializer_list<int> rarities) {
+  std::vector<core::HeroPtr> owned{copy_of(catalogue[0])};
+  for (const auto& h : catalogue) {
+    if (std::find(rarities.begin(), rarities.end(), h->rarity) == rarities.end()) continue;
+    auto mine = h->id == 0 ? owned[0] : copy_of(h);
+    mine->skin_open.clear();
+    for (int s = 0; s < mine->skin_max; ++s) mine->skin_open.push_back(s);
+    if (h->id != 0) owned.push_back(mine);
+  }
+  return owned;
+}
+
+TEST_F(ChestOdds, EqualEveryBranchFollowedOneByOne) {
+  Weights played = kNewGame;
+  std::vector<core::HeroPtr> mid{copy_of(catalogue()[0])};
+  platform::StdRandom rnd(7);
+  for (int i = 0; i < 60; ++i) {
+    const auto c = rewards::roll_chest(i % 3, Chest_weights(played), mid, catalogue(), rnd);
+    if (c.new_hero) mid.push_back(copy_of(catalogue()[static_cast<std::size_t>(c.hero_id)]));
+    if (c.new_skin) mid[static_cast<std::size_t>(c.skin_owner)]->skin_open.push_back(c.skin);
+  }
+  struct Case {
+    const char* record;
+    Weights weights;
+    std::vector<core::HeroPtr> owned;
+  };
+  const Case cases[] = {
+      {"new player", kNewGame, {copy_of(catalogue()[0])}},
+      {"sixty chests in", played, mid},
+      {"rarity 2 complete", kNewGame, complete_in(catalogue(), {2})},
+      {"rarities 0, 1 and 3 complete", Chest_weights::kBase, complete_in(catalogue(), {0, 1, 3})},
+      {"rarities 4 to 6 complete, weights played", played, complete_in(catalogue(), {4, 5, 6})},
+  };
+  for (const Case& c : cases)
+    for (int kind = 0; kind < 3; ++kind) {
+      const Chest_odds o = rewards::chest_odds(kind, c.weights, c.owned, catalogue());
+      const Chest_odds ref = testing_support::odds_by_every_branch(kind, c.weights, c.owned, catalogue());
+      const std::pair<double, double> figures[] = {
+          {o.main_cristals, ref.main_cristals}, {o.bonus_cristals, ref.bonus_cristals},
+          {o.bonus_power, ref.bonus_power},     {o.tickets_chance, ref.tickets_chance},
+          {o.doubler_chance, ref.doubler_chance}};
+      for (const auto& [got, want] : figures) EXPECT_NEAR(got, want, 1e-9) << c.record << ", kind " << kind;
+      for (std::size_t r = 0; r < 7; ++r) {
+        EXPECT_NEAR(o.new_hero[r], ref.new_hero[r], 1e-9) << c.record << ", rarity " << r;
+        EXPECT_NEAR(o.new_look[r], ref.new_look[r], 1e-9) << c.record << ", rarity " << r;
+        EXPECT_NEAR(o.complete[r], ref.complete[r], 1e-9) << c.record << ", rarity " << r;
+        EXPECT_EQ(o.exhausted[r], ref.exhausted[r]) << c.record << ", rarity " << r;
+      }
+    }
+}
+
+TEST_F(ChestOdds, AreWorkedOutForEveryHeroWithEveryLookAndMatchItsChests) {
+  // Every rarity comes up empty and is drawn again, in every order: the record that makes the most
+  // branches.
+  const auto owned = complete_in(catalogue(), {0, 1, 2, 3, 4, 5, 6});
+  for (const Weights& weights : {kNewGame, Chest_weights::kBase}) {
+    const Chest_odds o = rewards::chest_odds(2, weights, owned, catalogue());
+    for (std::size_t r = 0; r < 7; ++r) {
+      EXPECT_TRUE(o.exhausted[r]);
+      EXPECT_GT(o.complete[r], 0) << r;
+    }
+    EXPECT_EQ(o.any_new_hero() + o.any_new_look(), 0);
+    expect_matches(o, sample(2, weights, owned, catalogue(), 400), 2);
+  }
 }
 
 TEST_F(ChestOdds, AmountsFollowTheKind) {
