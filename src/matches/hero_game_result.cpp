@@ -14,13 +14,6 @@ const std::string kGreen = "#00ff00";
 const std::string kRed = "#ff0000";
 const std::string kWhite = "#ffffff";
 
-// The generated players' name colours: bright enough to read on the rows' dark cards.
-constexpr std::array<heroes::Color32, 12> kPalette{{
-    {255, 214, 92, 255},  {120, 226, 255, 255}, {255, 138, 190, 255}, {150, 255, 150, 255},
-    {255, 170, 90, 255},  {196, 160, 255, 255}, {110, 255, 220, 255}, {255, 120, 120, 255},
-    {230, 240, 140, 255}, {140, 190, 255, 255}, {255, 200, 240, 255}, {200, 230, 255, 255},
-}};
-
 }  // namespace
 
 std::string Short_number(float value) {
@@ -35,8 +28,8 @@ Hero_game_result::Hero_game_result(core::Context& ctx, int players, const std::v
       lv_players_t(static_cast<std::size_t>(players)),
       name_players_t(static_cast<std::size_t>(players)),
       icon_players(static_cast<std::size_t>(players)),
-      color(kPalette),
-      names_(names) {
+      names_(names),
+      players_(static_cast<std::size_t>(players)) {
   row.set("place", 0);
   row.set("players", players);
 }
@@ -48,43 +41,17 @@ int Hero_game_result::Players_shown() const {
 int Hero_game_result::Players_shown(int players, int event_n) { return event_n == 7 ? std::min(players, 4) : players; }
 
 void Hero_game_result::Show(bool win, int booty, float add) {
-  if (!load) {
-    load = true;
-    Load_Icon_box();
-  }
-  auto& loc = ctx_.pf.localization;
-  const int mode = ctx_.save.save.event_n;
-  if (mode == 1 || mode == 7) {
-    // The colour follows the place, not the outcome: places 1 to 3 are green.
-    result_t.set_text(loc.text("Play.Place") + " " + Short_number(add));
-    result_t.set_color(add < 4 ? kGreen : kRed);
-    row.set("place", std::max(0, static_cast<int>(add) - 1));
-  } else if (mode == 10) {
-    if (win) {
-      result_t.set_text(loc.text("Game.Win"));
-      result_t.set_color(kGreen);
-    } else {
-      result_t.set_text(loc.text("Play.TimeGame") + " " + Short_number(add) + " m");
-      result_t.set_color(kRed);
-    }
-    row.set("place", 0);
-  } else if (mode == 11) {
-    result_t.set_text(loc.text("Play.TimeGame") + " " + Short_number(add) + " m");
-    result_t.set_color(kWhite);
-    row.set("place", 0);
-  } else {
-    result_t.set_text(loc.text(win ? "Game.Win" : "Game.Los"));
-    result_t.set_color(win ? kGreen : kRed);
-    row.set("place", 0);
-  }
-  row.set("win", win);
-  booty_add_t.set_text(booty < 0 ? std::to_string(booty) : "+" + std::to_string(booty));
-  Show_booty(true);
-  Show_lv_power(true);
-  const int hero_id = Check_id(true, id);
-  if (hero_id >= 0 && hero_id < static_cast<int>(icon_box_sprite.size()))
-    hero_i.set_sprite(icon_box_sprite[static_cast<std::size_t>(hero_id)]);
-  name_t.set_text(ctx_.save.save.name_hero);
+  outcome_.win = win;
+  outcome_.value = booty;
+  outcome_.add = add;
+  outcome_.mode = ctx_.save.save.event_n;
+  const core::Hero* hero = record(true);
+  outcome_.hero = hero != nullptr;
+  outcome_.hero_booty = hero ? hero->booty : 0;
+  outcome_.hero_level = hero ? hero->power_lv : 0;
+  outcome_.hero_id = Check_id(true, id);
+  outcome_.name = ctx_.save.save.name_hero;
+  outcome_stale_ = true;
   Rand_player();
 }
 
@@ -92,25 +59,89 @@ void Hero_game_result::Rand_player() {
   auto& random = ctx_.pf.random;
   const auto* hero = record(true);
   const int hb = hero ? hero->booty : 0;
-  const int shown = Players_shown();
-  row.set("shown", shown);
+  shown_ = Players_shown();
+  // The draws are the game's whether or not anyone looks: a run gives the same numbers either way.
+  for (int i = 0; i < shown_ && i < static_cast<int>(players_.size()); ++i) {
+    Player& p = players_[static_cast<std::size_t>(i)];
+    // A fellow player's booty starts at 0: a new player's rivals never show a negative score.
+    p.booty = random.range(std::max(0, hb - 40), hb + 60);
+    p.level = random.range(0, 10);
+    p.icon = random.range(0, 40);
+    p.name = random.range(0, static_cast<int>(names_.size()));
+    p.colour = random.range(0, static_cast<int>(kNameColours.size()));
+  }
+  players_stale_ = true;
+  Fill();
+}
+
+void Hero_game_result::Fill() {
+  if (!row.watched()) return;
+  if (!load) {
+    load = true;
+    Load_Icon_box();
+  }
+  if (outcome_stale_) Fill_outcome();
+  if (players_stale_) Fill_players();
+}
+
+void Hero_game_result::Fill_outcome() {
+  outcome_stale_ = false;
+  const Outcome& o = outcome_;
+  auto& loc = ctx_.pf.localization;
+  if (o.mode == 1 || o.mode == 7) {
+    // The colour follows the place, not the outcome: places 1 to 3 are green.
+    result_t.set_text(loc.text("Play.Place") + " " + Short_number(o.add));
+    result_t.set_color(o.add < 4 ? kGreen : kRed);
+    row.set("place", std::max(0, static_cast<int>(o.add) - 1));
+  } else if (o.mode == 10) {
+    if (o.win) {
+      result_t.set_text(loc.text("Game.Win"));
+      result_t.set_color(kGreen);
+    } else {
+      result_t.set_text(loc.text("Play.TimeGame") + " " + Short_number(o.add) + " m");
+      result_t.set_color(kRed);
+    }
+    row.set("place", 0);
+  } else if (o.mode == 11) {
+    result_t.set_text(loc.text("Play.TimeGame") + " " + Short_number(o.add) + " m");
+    result_t.set_color(kWhite);
+    row.set("place", 0);
+  } else {
+    result_t.set_text(loc.text(o.win ? "Game.Win" : "Game.Los"));
+    result_t.set_color(o.win ? kGreen : kRed);
+    row.set("place", 0);
+  }
+  row.set("win", o.win);
+  booty_add_t.set_text(o.value < 0 ? std::to_string(o.value) : "+" + std::to_string(o.value));
+  if (o.hero) {
+    booty_t.set_text(std::to_string(o.hero_booty));
+    power_lv_t.set_text(std::to_string(o.hero_level));
+  }
+  if (o.hero_id >= 0 && o.hero_id < static_cast<int>(icon_box_sprite.size()))
+    hero_i.set_sprite(icon_box_sprite[static_cast<std::size_t>(o.hero_id)]);
+  name_t.set_text(o.name);
+}
+
+void Hero_game_result::Fill_players() {
+  players_stale_ = false;
+  row.set("shown", shown_);
   for (int i = 0; i < static_cast<int>(name_players_t.size()); ++i) {
     const auto k = static_cast<std::size_t>(i);
-    const bool on = i < shown;
+    const bool on = i < shown_;
     booty_players_t[k].set_visible(on);
     lv_players_t[k].set_visible(on);
     name_players_t[k].set_visible(on);
     icon_players[k].set_visible(on);
     if (!on) continue;
-    // A fellow player's booty starts at 0: a new player's rivals never show a negative score.
-    booty_players_t[k].set_text(std::to_string(random.range(std::max(0, hb - 40), hb + 60)));
-    lv_players_t[k].set_text(std::to_string(random.range(0, 10)));
-    const int icon = random.range(0, 40);
-    if (icon < static_cast<int>(icon_box_sprite.size()))
-      icon_players[k].set_sprite(icon_box_sprite[static_cast<std::size_t>(icon)]);
-    const int name = random.range(0, static_cast<int>(names_.size()));
-    name_players_t[k].set_text(names_.empty() ? std::string{} : names_[static_cast<std::size_t>(name)]);
-    name_players_t[k].set_color(color[static_cast<std::size_t>(random.range(0, 12))].hex());
+    const Player& p = players_[k];
+    booty_players_t[k].set_text(std::to_string(p.booty));
+    lv_players_t[k].set_text(std::to_string(p.level));
+    if (p.icon < static_cast<int>(icon_box_sprite.size()))
+      icon_players[k].set_sprite(icon_box_sprite[static_cast<std::size_t>(p.icon)]);
+    // The list may have been read again since the draw.
+    const auto name = static_cast<std::size_t>(p.name);
+    name_players_t[k].set_text(name < names_.size() ? names_[name] : std::string{});
+    name_players_t[k].set_color(std::string(kNameColours[static_cast<std::size_t>(p.colour)]));
   }
 }
 
@@ -177,8 +208,12 @@ void Hero_game_info::Show_booty() {
   } else {
     --hero->booty;
   }
-  Show_rank(true);
-  Show_booty_progress(true);
+  // A step shows only while the card is looked at; the last one always does, so the card is right
+  // whenever it is looked at next.
+  if (!counting_ || watched()) {
+    Show_rank(true);
+    Show_booty_progress(true);
+  }
   ctx_.ev.sound_event.publish(platform::clip::Booty_count);
 }
 
@@ -191,6 +226,8 @@ void Hero_game_info::Finish() {
   Show_rank(true);
   Show_booty_progress(true);
 }
+
+bool Hero_game_info::watched() const { return booty_t.watched() || slider_rank.watched() || rank_icon.watched(); }
 
 platform::Routine Hero_game_info::IAdd_booty(double interval) {
   for (;;) {

@@ -220,6 +220,7 @@ void Play_panel::Play() {
     Game();
     ++n_game;
   }
+  if (games > 0) result_game_t.set_text(ctx_.pf.localization.text(last_won_ ? "Game.Win" : "Game.Los"));
   result_game_mass[static_cast<std::size_t>(List_of(m))].set("count", n_game);
   booty_t.set_text(booty_count >= 1 ? "+" + std::to_string(booty_count) : std::to_string(booty_count));
   if (rec.token_x2_count >= 1) {
@@ -301,8 +302,9 @@ void Play_panel::AddReward(bool win, int booty, int token) {
   AddStarToken();
   booty_count += booty;
 
-  const bool won_text = m == 11 || ((m == 1 || m == 7) ? place_n == 1 : win);
-  result_game_t.set_text(ctx_.pf.localization.text(won_text ? "Game.Win" : "Game.Los"));
+  // The heading shows the last match's outcome until the result: written once the matches are
+  // played, not once a match.
+  last_won_ = m == 11 || ((m == 1 || m == 7) ? place_n == 1 : win);
 
   const int list = List_of(m);
   auto& rows = Rows(list);
@@ -419,8 +421,11 @@ void Play_panel::Add_token() {
     playing_ = false;
     ctx_.pf.scheduler.stop_routine(this, "IAdd_token");
   }
-  token_t.set_text(std::to_string(show_token_count));
-  token_star__t.set_text(std::to_string(show_token_star_count));
+  // The count shows at each step only while it is looked at; its end always shows.
+  if (end || token_t.watched() || token_star__t.watched()) {
+    token_t.set_text(std::to_string(show_token_count));
+    token_star__t.set_text(std::to_string(show_token_star_count));
+  }
   ctx_.ev.sound_event.publish(platform::clip::Tokens);
 }
 

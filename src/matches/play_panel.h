@@ -125,6 +125,7 @@ class Play_panel {
   Hero_game_info& info_;
   ui::Registry* ui_ = nullptr;  // where rows made later are listed
   bool playing_ = false;
+  bool last_won_ = false;  // the heading's outcome of the last match played
 };
 
 }  // namespace matches

@@ -49,13 +49,23 @@ std::string Element::get_string(std::string_view name) const {
   return {};
 }
 
+void Element::listen(Listener l) {
+  listeners_.push_back(std::move(l));
+  if (listeners_.size() == 1) first_watch();
+}
+
 void Element::set(std::string_view name, Value value) {
   auto it = std::find_if(props_.begin(), props_.end(), [&](const auto& p) { return *p.first == name; });
+  set(it != props_.end() ? it->first : intern(name), std::move(value));
+}
+
+void Element::set(const std::string* name, Value value) {
+  auto it = std::find_if(props_.begin(), props_.end(), [&](const auto& p) { return p.first == name; });
   if (it != props_.end()) {
     if (it->second == value) return;
     it->second = std::move(value);
   } else {
-    props_.emplace_back(intern(name), std::move(value));
+    props_.emplace_back(name, std::move(value));
   }
   ++revision_;
   // A listener may add listeners (the front end attaches as layouts appear): those hear the next

@@ -24,7 +24,10 @@ class Element {
   Element& operator=(const Element&) = delete;
 
   bool visible() const { return get_bool("visible"); }
-  void set_visible(bool v) { set("visible", v); }
+  void set_visible(bool v) {
+    static const Key k("visible");
+    set(k, v);
+  }
   std::uint64_t revision() const { return revision_; }
 
   // Each property under its name; the names are shared by all elements (see intern).
@@ -38,16 +41,35 @@ class Element {
   // Sets a property; listeners hear of it only when the value changed.
   void set(std::string_view name, Value value);
 
+  // The shared name of a property, for a setter that runs often: kept once by the caller, it
+  // saves the search of the names on every change.
+  class Key {
+   public:
+    explicit Key(std::string_view name) : name_(intern(name)) {}
+
+   private:
+    friend class Element;
+    const std::string* name_;
+  };
+  void set(const Key& key, Value value) { set(key.name_, std::move(value)); }
+
   using Listener = std::function<void(const Element&)>;
-  void listen(Listener l) { listeners_.push_back(std::move(l)); }
+  void listen(Listener l);
+  // Someone (the front end, a test) looks at this element.
+  bool watched() const { return !listeners_.empty(); }
 
  protected:
   explicit Element(bool visible) { props_.front().second = visible; }
+  // The first listener has come: an element whose owner fills it only while it is looked at is
+  // filled now, before the listener reads it.
+  virtual void first_watch() {}
 
  private:
   // The one stored copy of a property name: a game holds thousands of elements with a handful of
   // names between them.
   static const std::string* intern(std::string_view name);
+  // Names are interned: one name, one pointer.
+  void set(const std::string* name, Value value);
   // Two to four properties each: one short list, searched in order, where a tree spent a node,
   // and a copy of the name, on each.
   Props props_{{intern("visible"), true}};
@@ -65,9 +87,15 @@ class Text : public Element {
  public:
   explicit Text(std::string text = {}, bool visible = true) : Element(visible) { set("text", std::move(text)); }
   std::string text() const { return get_string("text"); }
-  void set_text(std::string t) { set("text", std::move(t)); }
+  void set_text(std::string t) {
+    static const Key k("text");
+    set(k, std::move(t));
+  }
   // "#rrggbb" or "#aarrggbb"; empty for the layout's own colour.
-  void set_color(std::string c) { set("color", std::move(c)); }
+  void set_color(std::string c) {
+    static const Key k("color");
+    set(k, std::move(c));
+  }
 };
 
 // A picture by resource name ("Hero_icon/Icon_hero_3"), with a tint and a fill amount.
@@ -75,9 +103,18 @@ class Image : public Element {
  public:
   explicit Image(std::string sprite = {}, bool visible = true) : Element(visible) { set("sprite", std::move(sprite)); }
   std::string sprite() const { return get_string("sprite"); }
-  void set_sprite(std::string s) { set("sprite", std::move(s)); }
-  void set_color(std::string c) { set("color", std::move(c)); }
-  void set_fill(double f) { set("fill", f); }
+  void set_sprite(std::string s) {
+    static const Key k("sprite");
+    set(k, std::move(s));
+  }
+  void set_color(std::string c) {
+    static const Key k("color");
+    set(k, std::move(c));
+  }
+  void set_fill(double f) {
+    static const Key k("fill");
+    set(k, f);
+  }
 };
 
 // A value between min and max: progress bars, meters and scroll bars.
@@ -89,9 +126,18 @@ class Slider : public Element {
     set("value", value);
   }
   double value() const { return get_double("value"); }
-  void set_value(double v) { set("value", v); }
-  void set_max(double v) { set("max", v); }
-  void set_min(double v) { set("min", v); }
+  void set_value(double v) {
+    static const Key k("value");
+    set(k, v);
+  }
+  void set_max(double v) {
+    static const Key k("max");
+    set(k, v);
+  }
+  void set_min(double v) {
+    static const Key k("min");
+    set(k, v);
+  }
 };
 
 // A text field the player types in. Its text is player text: the layout shows it as plain text.
@@ -99,7 +145,10 @@ class Input : public Element {
  public:
   Input() { set("text", std::string{}); }
   std::string text() const { return get_string("text"); }
-  void set_text(std::string t) { set("text", std::move(t)); }
+  void set_text(std::string t) {
+    static const Key k("text");
+    set(k, std::move(t));
+  }
   std::function<void(const std::string&)> on_edit;  // the component's change handler
   // The front end reports what the player typed.
   void edit(std::string t) {

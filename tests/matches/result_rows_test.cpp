@@ -39,7 +39,7 @@ TEST(ResultRow, GeneratedPlayersDrawEachFieldWithinItsBounds) {
   EXPECT_EQ(row.lv_players_t[1].text(), "9");
   EXPECT_EQ(row.name_players_t[0].text(), "Alpha");
   EXPECT_EQ(row.name_players_t[1].text(), "Gamma");
-  EXPECT_EQ(row.name_players_t[1].get_string("color"), row.color[11].hex());
+  EXPECT_EQ(row.name_players_t[1].get_string("color"), matches::Hero_game_result::kNameColours[11]);
 }
 
 // A new player's rivals never show a negative booty.
@@ -71,6 +71,31 @@ TEST(ResultRow, TheTenPlaceModeShowsTenLinesTheFivePlaceModeFive) {
   EXPECT_EQ(w.row(0).Players_shown() + 1, 5);
   EXPECT_FALSE(w.row(0).name_players_t[4].visible());
   EXPECT_EQ(w.row(0).row.get_int("place"), 4);
+}
+
+// A row nobody looks at is not written, yet draws its players as a watched one does, so a run
+// without a window gives the same numbers; looked at later, it shows the match as it was played.
+TEST(ResultRow, WrittenOnlyOnceLookedAtAndDrawnEitherWay) {
+  World w;
+  w.panel.name_list = {"Alpha", "Beta"};
+  w.hero().booty = 42;
+  w.win();
+  w.play(1);
+  EXPECT_EQ(w.random.pending(), 0u);
+  auto& row = *w.panel.Rows(0)[0];
+  EXPECT_TRUE(row.row.visible());
+  EXPECT_EQ(row.result_t.text(), "");
+  EXPECT_EQ(row.name_players_t[0].text(), "");
+  w.advance(10);  // the hero's booty has moved on
+  ASSERT_EQ(w.hero().booty, 50);
+  row.row.listen([](const ui::Element&) {});
+  EXPECT_EQ(row.result_t.text(), w.text("Game.Win"));
+  EXPECT_EQ(row.result_t.get_string("color"), "#00ff00");
+  EXPECT_EQ(row.booty_t.text(), "42");
+  EXPECT_EQ(row.booty_add_t.text(), "+8");
+  EXPECT_EQ(row.name_players_t[0].text(), "Alpha");
+  EXPECT_EQ(row.name_players_t[0].get_string("color"), matches::Hero_game_result::kNameColours[0]);
+  EXPECT_EQ(row.hero_i.sprite(), "User_badges/Box_icon_hero_0");
 }
 
 TEST(ResultRow, NumbersInTheirShortestForm) {

@@ -31,6 +31,9 @@ struct World : testing_support::TestWorld {
     rec().multiplier_max_count = 5;
     rec().game_play_count = 1;
     rec().name_hero = "Tester";
+    // The play screen's counts, looked at as the window does: each step of them shows.
+    for (ui::Element* e : {static_cast<ui::Element*>(&info.booty_t), static_cast<ui::Element*>(&panel.token_t)})
+      e->listen([](const ui::Element&) {});
   }
   core::Hero& hero() { return *rec().list_hero[0]; }
   std::string text(const std::string& key) { return pf.localization.text(key); }
@@ -53,8 +56,12 @@ struct World : testing_support::TestWorld {
     rec().game_play_count = games;
     panel.Check_start_game();
   }
+  // Row n of the current mode's list, looked at as the window would: a row nobody watches is
+  // never filled.
   matches::Hero_game_result& row(int n) {
-    return *panel.Rows(matches::Play_panel::List_of(rec().event_n))[static_cast<std::size_t>(n)];
+    auto& r = *panel.Rows(matches::Play_panel::List_of(rec().event_n))[static_cast<std::size_t>(n)];
+    if (!r.row.watched()) r.row.listen([](const ui::Element&) {});
+    return r;
   }
 };
 
