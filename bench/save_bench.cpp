@@ -5,6 +5,8 @@
 //   save/durable: the store's own write (what the writer thread does): temporary file, backup
 //     rename, rename, fsync of the file, fsync of the directory
 //   save/window_thread: what the window's thread spends on one save (serialise, hand over)
+//   save/serialise_durable: a whole save, the record turned into text and written durably
+//   save/serialise: the text alone
 // Every variant has written once before it is timed, so each timed durable write keeps a backup.
 // Then the ratios to the floor, from interleaved rounds.
 #include <benchmark/benchmark.h>
@@ -36,12 +38,13 @@ fs::path scratch(const char* name) {
   return d;
 }
 
+// The largest record: every hero of the catalogue owned, with a second look, every node claimed.
 core::Save_json seasoned() {
   testing_support::TestWorld w;
   core::Save_json s;
   s.new_game = true;
   s.name_hero = "Bench player";
-  for (std::size_t i = 0; i < 30 && i < w.heroes.list_hero.size(); ++i) {
+  for (std::size_t i = 0; i < w.heroes.list_hero.size(); ++i) {
     auto h = std::make_shared<core::Hero>(*w.heroes.list_hero[i]);
     h->skin_open = {0, 1};
     s.list_hero.push_back(h);
@@ -136,13 +139,34 @@ void BM_window_thread(benchmark::State& state) {
 }
 BENCHMARK(BM_window_thread)->Name("save/window_thread")->UseRealTime()->MinTime(3);
 
+void BM_serialise_durable(benchmark::State& state) {
+  const fs::path dir = scratch("whole");
+  const core::Save_json record = seasoned();
+  {
+    platform::FileSettingsStore store(dir);
+    store.set("Save", core::to_text(record));
+    for (auto _ : state)
+      if (!store.set("Save", core::to_text(record))) state.SkipWithError("write failed");
+  }
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_serialise_durable)->Name("save/serialise_durable")->UseRealTime()->MinTime(3);
+
+void BM_serialise(benchmark::State& state) {
+  const core::Save_json record = seasoned();
+  for (auto _ : state) benchmark::DoNotOptimize(core::to_text(record));
+}
+BENCHMARK(BM_serialise)->Name("save/serialise")->UseRealTime();
+
 // The figures drift with the machine's load, so the ratios come from rounds that run every variant
 // once in turn, as medians over the rounds.
 struct Interleaved {
   static constexpr int kRounds = 900;
-  fs::path raw = scratch("i-raw"), first = scratch("i-first"), store_dir = scratch("i-store");
+  fs::path raw = scratch("i-raw"), first = scratch("i-first"), store_dir = scratch("i-store"), whole_dir = scratch("i-whole");
+  core::Save_json record = seasoned();
   std::string text = core::to_text(seasoned());
   platform::FileSettingsStore store{store_dir};
+  platform::FileSettingsStore whole{whole_dir};
   fs::path window_dir = scratch("i-window");
   testing_support::TestPlatform tp;
   platform::FileSettingsStore window_store{window_dir};
@@ -163,17 +187,20 @@ struct Interleaved {
   }
   void run() {
     save.save = seasoned();
-    std::vector<double> t_raw, t_first, t_store, t_window;
+    std::vector<double> t_raw, t_first, t_store, t_whole, t_text, t_window;
     raw_write(raw, text);
     flush_first(first, text);
     store.set("Save", text);
-    // Each round starts with another of the three disk writes, so none always follows the same one.
-    const std::function<void()> disk[3] = {
+    whole.set("Save", text);
+    // Each round starts with another of the disk writes, so none always follows the same one.
+    const std::function<void()> disk[4] = {
         [&] { t_raw.push_back(ms([&] { raw_write(raw, text); })); },
         [&] { t_first.push_back(ms([&] { flush_first(first, text); })); },
-        [&] { t_store.push_back(ms([&] { store.set("Save", text); })); }};
+        [&] { t_store.push_back(ms([&] { store.set("Save", text); })); },
+        [&] { t_whole.push_back(ms([&] { whole.set("Save", core::to_text(record)); })); }};
     for (int i = 0; i < kRounds; ++i) {
-      for (int k = 0; k < 3; ++k) disk[(i + k) % 3]();
+      for (int k = 0; k < 4; ++k) disk[(i + k) % 4]();
+      t_text.push_back(ms([&] { benchmark::DoNotOptimize(core::to_text(record)); }));
       ++save.save.coint_count;
       t_window.push_back(ms([&] { save.Save_game(); }));
       window_store.flush();  // outside the timing: the writer thread has it
@@ -186,11 +213,14 @@ struct Interleaved {
                 kRounds, text.size(), load[0], load[1], load[2]);
     std::printf("  %-22s %7.3f\n", "raw_write_fsync", floor);
     std::printf("  %-22s %7.3f  %.2fx\n", "durable_flush_first", median(t_first), median(t_first) / floor);
-    std::printf("  %-22s %7.3f  %.2fx  (goal <= 1.50x)\n", "durable", median(t_store), median(t_store) / floor);
+    std::printf("  %-22s %7.3f  %.2fx\n", "durable", median(t_store), median(t_store) / floor);
+    std::printf("  %-22s %7.3f  %.2fx  (goal <= 1.50x)\n", "serialise_durable", median(t_whole),
+                median(t_whole) / floor);
+    std::printf("  %-22s %7.3f  %.2fx\n", "serialise", median(t_text), median(t_text) / floor);
     std::printf("  %-22s %7.3f  %.2fx\n", "window_thread", median(t_window), median(t_window) / floor);
   }
   ~Interleaved() {
-    for (const auto& d : {raw, first, store_dir, window_dir}) fs::remove_all(d);
+    for (const auto& d : {raw, first, store_dir, whole_dir, window_dir}) fs::remove_all(d);
   }
 };
 

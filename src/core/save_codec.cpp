@@ -1,6 +1,7 @@
 #include "core/save_codec.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -19,31 +20,116 @@ constexpr int kIconMax = 62;
 constexpr int kMultiplierMax = 30;
 constexpr int kLevelMax = 9;
 
-Json to_json(bool v) { return v; }
-Json to_json(int v) { return v; }
-Json to_json(const std::string& v) { return v; }
-Json to_json(const DateTime& v) { return v.iso(); }
-Json to_json(const std::vector<int>& v) { return v; }
+// The stored text is written straight into one string, in the very form of the JSON library's
+// pretty print with an indent of 4: building its document tree first cost more than the disk
+// write of the record.
+class Writer {
+ public:
+  explicit Writer(std::size_t heroes) { out_.reserve(4096 + 320 * heroes); }
+  std::string take() { return std::move(out_); }
 
-template <typename T, std::size_t N>
-Json to_json(const std::array<T, N>& a) {
-  Json out = Json::array();
-  for (const T& v : a) out.push_back(v);
-  return out;
-}
+  void value(bool v, int) { out_ += v ? "true" : "false"; }
+  void value(int v, int) {
+    char buf[16];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v);
+    out_.append(buf, res.ptr);
+  }
+  void value(const std::string& v, int) {
+    if (plain(v)) {
+      out_ += '"';
+      out_ += v;
+      out_ += '"';
+    } else {
+      // Escapes, and bytes that are not UTF-8 (written as U+FFFD), the library's own way.
+      out_ += Json(v).dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+  }
+  // Digits and separators only.
+  void value(const DateTime& v, int) {
+    out_ += '"';
+    out_ += v.iso();
+    out_ += '"';
+  }
+  template <typename T, std::size_t N>
+  void value(const std::array<T, N>& a, int depth) {
+    list(a, depth, [this](const T& v, int d) { value(v, d); });
+  }
+  void value(const std::vector<int>& a, int depth) {
+    list(a, depth, [this](int v, int d) { value(v, d); });
+  }
+  void value(const std::vector<HeroPtr>& heroes, int depth) {
+    // Empty places are not written.
+    const bool any = std::any_of(heroes.begin(), heroes.end(), [](const HeroPtr& h) { return h != nullptr; });
+    if (!any) {
+      out_ += "[]";
+      return;
+    }
+    out_ += '[';
+    bool first = true;
+    for (const HeroPtr& h : heroes) {
+      if (!h) continue;
+      next(first, depth + 1);
+      value(*h, depth + 1);
+    }
+    close(']', depth);
+  }
+  void value(const Save_json& s) {
+    out_ += '{';
+    bool first = true;
+    visit_fields([&](std::string_view name, const auto& field) { member(first, name, field, 1); }, s);
+    close('}', 0);
+  }
+  void value(const Hero& h, int depth) {
+    out_ += '{';
+    bool first = true;
+    visit_hero_fields([&](std::string_view name, const auto& field) { member(first, name, field, depth + 1); }, h);
+    close('}', depth);
+  }
+  template <typename T>
+  void member(bool& first, std::string_view name, const T& field, int depth) {
+    next(first, depth);
+    // Member names are the record's own: no character in them needs escaping.
+    out_ += '"';
+    out_ += name;
+    out_ += "\": ";
+    value(field, depth);
+  }
+  void close(char c, int depth) {
+    out_ += '\n';
+    out_.append(static_cast<std::size_t>(4 * depth), ' ');
+    out_ += c;
+  }
 
-Json to_json(const Hero& h) {
-  Json j;
-  visit_hero_fields([&j](std::string_view name, const auto& field) { j[std::string(name)] = to_json(field); }, h);
-  return j;
-}
+ private:
+  static bool plain(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) {
+      const auto u = static_cast<unsigned char>(c);
+      return u >= 0x20 && u < 0x7f && c != '"' && c != '\\';
+    });
+  }
+  void next(bool& first, int depth) {
+    if (!first) out_ += ',';
+    first = false;
+    out_ += '\n';
+    out_.append(static_cast<std::size_t>(4 * depth), ' ');
+  }
+  template <typename List, typename F>
+  void list(const List& a, int depth, F&& item) {
+    if (a.empty()) {
+      out_ += "[]";
+      return;
+    }
+    out_ += '[';
+    bool first = true;
+    for (const auto& v : a) {
+      next(first, depth + 1);
+      item(v, depth + 1);
+    }
+    close(']', depth);
+  }
 
-Json to_json(const std::vector<HeroPtr>& heroes) {
-  Json out = Json::array();
-  for (const HeroPtr& h : heroes)
-    if (h) out.push_back(to_json(*h));
-  return out;
-}
+  std::string out_;
+};
 
 // Reads members of one JSON object into fields, keeping the fresh value of anything missing and
 // noting anything present but unusable.
@@ -192,10 +278,9 @@ void clamp_field(const char* name, T& v, T lo, T hi, std::vector<std::string>& n
 }  // namespace
 
 std::string to_text(const Save_json& s) {
-  Json j;
-  visit_fields([&j](std::string_view name, const auto& field) { j[std::string(name)] = to_json(field); }, s);
-  // A name that is not valid UTF-8 must not stop the save: such bytes are written as U+FFFD.
-  return j.dump(4, ' ', false, Json::error_handler_t::replace);
+  Writer w(s.list_hero.size());
+  w.value(s);
+  return w.take();
 }
 
 std::optional<Save_json> from_text(std::string_view text, std::vector<std::string>& notes) {
