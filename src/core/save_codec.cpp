@@ -284,8 +284,29 @@ std::string to_text(const Save_json& s) {
 }
 
 std::optional<Save_json> from_text(std::string_view text, std::vector<std::string>& notes) {
-  const Json j = Json::parse(text.begin(), text.end(), nullptr, false);
+  // A member given twice in one object is read from its first copy, and said: the reader would
+  // otherwise take the last one without a word.
+  std::vector<std::vector<std::string>> seen;
+  std::vector<std::string> twice;
+  const auto once = [&](int, Json::parse_event_t e, Json& parsed) {
+    if (e == Json::parse_event_t::object_start) {
+      seen.emplace_back();
+    } else if (e == Json::parse_event_t::object_end) {
+      if (!seen.empty()) seen.pop_back();
+    } else if (e == Json::parse_event_t::key && !seen.empty()) {
+      std::string key = parsed.get<std::string>();
+      auto& keys = seen.back();
+      if (std::find(keys.begin(), keys.end(), key) != keys.end()) {
+        twice.push_back(std::move(key));
+        return false;
+      }
+      keys.push_back(std::move(key));
+    }
+    return true;
+  };
+  const Json j = Json::parse(text.begin(), text.end(), once, false);
   if (j.is_discarded() || !j.is_object()) return std::nullopt;
+  for (const std::string& key : twice) notes.push_back(key + " is given more than once, the first copy read");
   Save_json s;
   Reader r(j, "", notes);
   visit_fields([&r](std::string_view name, auto& field) { r.get(name, field); }, s);
@@ -320,6 +341,14 @@ void repair(Save_json& s, std::vector<std::string>& notes, const Hero_excel_list
     const auto before = h.skin_open.size();
     std::erase_if(h.skin_open, [&](int skin) { return skin < 0 || skin >= looks; });
     if (h.skin_open.size() != before) notes.push_back(where + "skin_open: looks that do not exist dropped");
+    // A look is owned once; its first place in the list is the order it was obtained.
+    std::vector<int> once;
+    for (int skin : h.skin_open)
+      if (std::find(once.begin(), once.end(), skin) == once.end()) once.push_back(skin);
+    if (once.size() != h.skin_open.size()) {
+      notes.push_back(where + "skin_open: looks listed more than once, the later copies dropped");
+      h.skin_open = std::move(once);
+    }
     if (h.skin_open.empty()) {
       h.skin_open = {0};
       notes.push_back(where + "skin_open was empty: the default look was restored");
@@ -327,6 +356,33 @@ void repair(Save_json& s, std::vector<std::string>& notes, const Hero_excel_list
     if (h.skin_active < 0 || h.skin_active >= looks) {
       notes.push_back(where + "skin_active " + std::to_string(h.skin_active) + " is not a look, set to 0");
       h.skin_active = 0;
+    }
+  }
+  // A hero is owned once: a later copy of an id is dropped (the first is the one obtained), and the
+  // active place follows the hero it pointed at.
+  const HeroPtr active = s.active_hero() ? s.list_hero[static_cast<std::size_t>(s.hero_active_n)] : nullptr;
+  HeroPtr active_kept = active;
+  std::vector<HeroPtr> kept;
+  for (std::size_t i = 0; i < s.list_hero.size(); ++i) {
+    const HeroPtr& h = s.list_hero[i];
+    const auto first = std::find_if(kept.begin(), kept.end(), [&](const HeroPtr& k) { return k->id == h->id; });
+    if (first == kept.end()) {
+      kept.push_back(h);
+      continue;
+    }
+    notes.push_back("list_hero[" + std::to_string(i) + "]: hero " + std::to_string(h->id) +
+                    " is owned already, the later copy dropped");
+    if (h == active) active_kept = *first;
+  }
+  if (kept.size() != s.list_hero.size()) {
+    s.list_hero = std::move(kept);
+    if (active_kept) {
+      const int place = static_cast<int>(std::find(s.list_hero.begin(), s.list_hero.end(), active_kept) - s.list_hero.begin());
+      if (place != s.hero_active_n) {
+        notes.push_back("hero_active_n " + std::to_string(s.hero_active_n) + " set to " + std::to_string(place) +
+                        ", the same hero's place");
+        s.hero_active_n = place;
+      }
     }
   }
   const int last = s.list_hero.empty() ? 0 : static_cast<int>(s.list_hero.size()) - 1;

@@ -138,6 +138,93 @@ void visit_hero_fields(V&& v, H&... h) {
   v("skin_open", h.skin_open...);
 }
 
+// The whole numbers each member can hold: its fresh value and everything play can make of it.
+// A record read from the store is held to these, member by member, and every grant saturates at
+// the top, so a value play left at its limit is still sound at the next start. An array's range is
+// that of each element. Places and looks are checked against the hero list and the catalogue too.
+struct Range {
+  int lo;
+  int hi;
+};
+
+// Balances, counts and tallies stop here: a billion is out of reach of any player, and any single
+// grant added to it still fits in 32 bits before it is held.
+inline constexpr int kCountMax = 1'000'000'000;
+
+struct Member_range {
+  std::string_view name;
+  Range range;
+};
+
+inline constexpr Member_range kRecordRanges[] = {
+    {"icon_hero_n", {0, 62}},             // 16 box pictures, then 47 hero pictures
+    {"event_n", {0, 11}},                 // the twelve game modes
+    {"hero_n", {0, 46}},                  // never changed by play; a catalogue id at most
+    {"cristals_count", {0, kCountMax}},   // balances are spent only when they cover the price
+    {"coint_count", {0, kCountMax}},
+    {"ticket_count", {0, kCountMax}},
+    {"star_count", {0, kCountMax}},
+    {"tokens_count", {0, kCountMax}},     // turned into chests at the next refresh, 1000 at a time
+    {"tokens_star_count", {0, 9}},        // turned into a chest in the step that makes it 10
+    {"booty_count", {0, kCountMax}},      // a match result never takes it below 0
+    {"game_play_count", {0, 30}},         // a play holds at most 30 matches; 0 is the fresh value
+    {"chest_1_count", {0, kCountMax}},
+    {"chest_2_count", {0, kCountMax}},
+    {"pass_count", {0, kCountMax}},       // levels are taken from it 1000 at a time
+    {"lv_pass_count", {0, kCountMax}},    // levels past the last node keep giving chests
+    {"hero_active_n", {0, 46}},           // a place in the hero list, checked against its length too
+    {"token_x2_count", {0, kCountMax}},   // the doubler never goes below 0
+    {"multiplier_max_count", {0, 30}},
+    {"shop_free", {0, 1}},                // 1 cristals, 0 coins
+    {"shop_free_count", {0, 55}},         // drawn from 5 to 15 cristals or 15 to 55 coins
+    {"language_n", {0, 8}},               // nine languages
+    {"game_count", {0, 1'000'000}},       // counts down from a million and starts again there
+    {"game_timer_minutes", {0, kCountMax}},
+    {"statistics", {0, kCountMax}},       // lifetime counters, only ever raised
+    {kChestChanceKey, {0, 100'000}},      // the roll scales them to sum to at most the top draw
+    {"hero_rarity_count", {0, kCountMax}},
+    {"open_chest", {0, kCountMax}},
+};
+
+inline constexpr Member_range kHeroRanges[] = {
+    {"id", {0, 46}},                  // and below the catalogue's length
+    {"booty", {0, kCountMax}},        // a match result never takes it below 0
+    {"power_lv", {1, 9}},
+    {"power", {0, kCountMax}},        // a level-up takes only what the player has
+    {"skin_active", {0, kCountMax}},  // and one of the hero's looks in the catalogue
+    {"rarity", {0, 6}},
+    {"class_n", {0, kCountMax}},      // a text key; the catalogue says which exist
+    {"skin_max", {0, kCountMax}},     // and at most the hero's looks in the catalogue
+    {"statistics", {0, 5}},           // segments of a bar of five
+    {"skin_open", {0, kCountMax}},    // each one of the hero's looks in the catalogue
+};
+
+template <std::size_t N>
+constexpr const Range* find_range(const Member_range (&table)[N], std::string_view name) {
+  for (const Member_range& m : table)
+    if (m.name == name) return &m.range;
+  return nullptr;
+}
+
+// The range of a record member, by its stored name; a name without one does not compile.
+consteval Range range_of(std::string_view name) {
+  const Range* r = find_range(kRecordRanges, name);
+  if (!r) throw "no range for this member";
+  return *r;
+}
+consteval Range hero_range_of(std::string_view name) {
+  const Range* r = find_range(kHeroRanges, name);
+  if (!r) throw "no range for this hero member";
+  return *r;
+}
+
+// Adds `amount` (negative to take) to a member, held within its range: a balance at its top
+// stays there instead of climbing past what the next start accepts.
+constexpr void grant(int& member, long long amount, Range r) {
+  const long long v = static_cast<long long>(member) + amount;
+  member = static_cast<int>(v < r.lo ? r.lo : v > r.hi ? r.hi : v);
+}
+
 // Member-by-member equality, heroes compared by value.
 bool same_record(const Save_json& a, const Save_json& b);
 

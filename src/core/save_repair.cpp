@@ -40,29 +40,34 @@ Shape shape_of(std::string_view text, int max_depth) {
   return shape;
 }
 
-// Visits the whole numbers of a record's members and holds each to the stored range.
+// Visits the whole numbers of a record's members and holds each to its member's range.
+template <std::size_t N>
 struct Holder {
+  const Member_range (&table)[N];
   std::vector<std::string>& notes;
   std::string where;
 
-  void hold(std::string name, int& v) {
-    const int held = std::clamp(v, -kStoredLimit, kStoredLimit);
+  void hold(std::string_view member, std::string name, int& v) {
+    const Range* r = find_range(table, member);
+    // Every member has a range (a test sees to it); one added without is at least kept from overflow.
+    const Range range = r ? *r : Range{-kCountMax, kCountMax};
+    const int held = std::clamp(v, range.lo, range.hi);
     if (held == v) return;
     notes.push_back(where + name + " " + std::to_string(v) + " held to " + std::to_string(held));
     v = held;
   }
-  void operator()(std::string_view name, int& v) { hold(std::string(name), v); }
-  template <std::size_t N>
-  void operator()(std::string_view name, std::array<int, N>& a) {
-    for (std::size_t i = 0; i < N; ++i) hold(std::string(name) + "[" + std::to_string(i) + "]", a[i]);
+  void operator()(std::string_view name, int& v) { hold(name, std::string(name), v); }
+  template <std::size_t M>
+  void operator()(std::string_view name, std::array<int, M>& a) {
+    for (std::size_t i = 0; i < M; ++i) hold(name, std::string(name) + "[" + std::to_string(i) + "]", a[i]);
   }
   void operator()(std::string_view name, std::vector<int>& a) {
-    for (std::size_t i = 0; i < a.size(); ++i) hold(std::string(name) + "[" + std::to_string(i) + "]", a[i]);
+    for (std::size_t i = 0; i < a.size(); ++i) hold(name, std::string(name) + "[" + std::to_string(i) + "]", a[i]);
   }
   void operator()(std::string_view name, std::vector<HeroPtr>& heroes) {
     for (std::size_t i = 0; i < heroes.size(); ++i) {
       if (!heroes[i]) continue;
-      Holder inner{notes, std::string(name) + "[" + std::to_string(i) + "]."};
+      Holder<std::size(kHeroRanges)> inner{kHeroRanges, notes, std::string(name) + "[" + std::to_string(i) + "]."};
       visit_hero_fields(inner, *heroes[i]);
     }
   }
@@ -74,7 +79,7 @@ struct Holder {
 }  // namespace
 
 void hold_ranges(Save_json& save, std::vector<std::string>& notes) {
-  Holder h{notes, ""};
+  Holder<std::size(kRecordRanges)> h{kRecordRanges, notes, ""};
   visit_fields(h, save);
 }
 

@@ -17,12 +17,7 @@ inline constexpr int kMaxRecordDepth = 16;
 // do not count.
 bool nesting_within(std::string_view text, int max_depth);
 
-// Stored counters, balances and amounts are held within this far of zero: every addition the game
-// itself makes in a run stays well inside 32 bits from there, so no code that adds to them can
-// overflow, however the stored text was made.
-inline constexpr int kStoredLimit = 1'000'000'000;
-
-// Holds every whole number of the record (heroes included) to [-kStoredLimit, kStoredLimit], and
+// Holds every whole number of the record (heroes included) to its member's range (save_json.h), and
 // says in `notes` what it changed.
 void hold_ranges(Save_json& save, std::vector<std::string>& notes);
 

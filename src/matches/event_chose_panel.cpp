@@ -57,8 +57,8 @@ void Event_chose_panel::Chose(int n) {
   if (rec.new_gameEvent[k]) {
     newGameEvent[k].set_visible(false);
     rec.new_gameEvent[k] = false;
-    rec.tokens_count += kGift;
-    rec.pass_count += kGift;
+    core::grant(rec.tokens_count, kGift, core::range_of("tokens_count"));
+    core::grant(rec.pass_count, kGift, core::range_of("pass_count"));
     Add_token();
     ctx_.ev.addNewEvent_event.publish();
     return;

@@ -183,8 +183,8 @@ void Hero_game_info::Add_booty(int count) {
   new_orden = Check_order(true, id);
   const auto* hero = record(true);
   if (!hero) return;
-  const long sum = static_cast<long>(hero->booty) + count;
-  end_booty = sum < 1 ? 0 : static_cast<int>(std::min<long>(sum, 2'000'000'000));
+  end_booty = hero->booty;
+  core::grant(end_booty, count, core::hero_range_of("booty"));
   counting_ = true;
   Show_name(true);
   Show_skin(true);

@@ -236,8 +236,7 @@ void Play_panel::Play() {
     star.set_visible(true);
     star_t.set_text("+" + std::to_string(star_count));
   }
-  const long sum = static_cast<long>(rec.booty_count) + booty_count;
-  rec.booty_count = sum < 1 ? 0 : static_cast<int>(std::min<long>(sum, 2'000'000'000));
+  core::grant(rec.booty_count, booty_count, core::range_of("booty_count"));
   game_max_count_t.set_text(std::to_string(rec.game_count));
   ctx_.pf.scheduler.invoke(this, "Result", 3.0, [this] { Result(); });
 }
@@ -333,8 +332,8 @@ void Play_panel::AddToken(int min, int max) {
       award *= 2;
     }
   }
-  rec.tokens_count += award;
-  rec.pass_count += award;
+  core::grant(rec.tokens_count, award, core::range_of("tokens_count"));
+  core::grant(rec.pass_count, award, core::range_of("pass_count"));
   rec.game_count -= award;
   if (rec.game_count <= 0) rec.game_count = kGameCountStart;
   token_count += award;
@@ -343,17 +342,18 @@ void Play_panel::AddToken(int min, int max) {
 void Play_panel::AddStarToken() {
   auto& rec = ctx_.save.save;
   const int d = ctx_.pf.random.range(0, 2);
+  // The meter reaches 10 only until the chest it fills is taken out, here.
   rec.tokens_star_count += d;
   token_star_count += d;
   for (int i = 0; i < 1000 && rec.tokens_star_count >= 10; ++i) {
     rec.tokens_star_count -= 10;
-    ++rec.chest_2_count;
+    core::grant(rec.chest_2_count, 1, core::range_of("chest_2_count"));
   }
 }
 
 void Play_panel::AddStar() {
   if (ctx_.pf.random.range(0, 101) <= 5) {
-    ctx_.save.save.star_count += 100;
+    core::grant(ctx_.save.save.star_count, 100, core::range_of("star_count"));
     star_count += 100;
   }
 }

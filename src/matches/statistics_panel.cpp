@@ -41,8 +41,7 @@ void Statistics_panel::New_name() {
 
 void Statistics_panel::raise(int index, long long amount) {
   if (amount <= 0) return;
-  int& c = ctx_.save.save.statistics[static_cast<std::size_t>(index)];
-  c = static_cast<int>(std::min<long long>(static_cast<long long>(c) + amount, INT_MAX));
+  core::grant(ctx_.save.save.statistics[static_cast<std::size_t>(index)], amount, core::range_of("statistics"));
 }
 
 void Statistics_panel::End_game(bool win) {

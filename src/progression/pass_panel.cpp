@@ -113,9 +113,9 @@ void Pass_panel::Check_pass() {
   auto& rec = ctx_.save.save;
   for (int i = 0; i < kLevelsPerCheck && rec.pass_count >= kPointsPerLevel; ++i) {
     rec.pass_count -= kPointsPerLevel;
-    ++rec.lv_pass_count;
+    core::grant(rec.lv_pass_count, 1, core::range_of("lv_pass_count"));
     if (rec.lv_pass_count > kPassLevels) {
-      ++rec.chest_2_count;
+      core::grant(rec.chest_2_count, 1, core::range_of("chest_2_count"));
       ctx_.ev.add_pas_lv_event.publish();
     }
   }
@@ -161,7 +161,7 @@ void Pass_panel::Buy_lv() {
   auto& rec = ctx_.save.save;
   if (rec.cristals_count >= kLevelPrice) {
     rec.cristals_count -= kLevelPrice;
-    ++rec.lv_pass_count;
+    core::grant(rec.lv_pass_count, 1, core::range_of("lv_pass_count"));
     Show_panel();
     for (auto& r : list_reward) r->Show();
     ctx_.ev.buy_lv_pass_event.publish();

@@ -178,23 +178,23 @@ void Add_reward::Show_step(int index, double block) {
 }
 
 void Add_reward::Credit_coint() {
-  ctx_.save.save.coint_count += coint_count;
+  core::grant(ctx_.save.save.coint_count, coint_count, core::range_of("coint_count"));
   ctx_.ev.new_coint_event.publish(coint_count);
 }
 
 void Add_reward::Credit_cristal() {
-  ctx_.save.save.cristals_count += cristal_count;
+  core::grant(ctx_.save.save.cristals_count, cristal_count, core::range_of("cristals_count"));
   ctx_.ev.new_cristal_event.publish(cristal_count);
 }
 
 void Add_reward::Credit_ticket() {
-  ctx_.save.save.ticket_count += ticket_count;
+  core::grant(ctx_.save.save.ticket_count, ticket_count, core::range_of("ticket_count"));
   ticket_add = true;
   ctx_.ev.add_ticket_reward_event.publish();
 }
 
 void Add_reward::Credit_token() {
-  ctx_.save.save.token_x2_count += token_count;
+  core::grant(ctx_.save.save.token_x2_count, token_count, core::range_of("token_x2_count"));
   token_add = true;
   ctx_.ev.add_tokenX2_reward_event.publish();
 }

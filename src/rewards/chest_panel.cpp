@@ -17,7 +17,7 @@ void Chest_panel::Check_chest() {
   auto& rec = ctx_.save.save;
   for (int i = 0; i < 1000 && rec.tokens_count >= kTokensPerChest; ++i) {
     rec.tokens_count -= kTokensPerChest;
-    ++rec.chest_1_count;
+    core::grant(rec.chest_1_count, 1, core::range_of("chest_1_count"));
   }
 }
 

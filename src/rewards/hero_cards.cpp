@@ -114,7 +114,7 @@ void Hero_add_power::Show(int n, int a) {
   Show_lv_power(false);  // the card shows the hero's level beside its power
 
   new_orden = Check_order(false, n);
-  ctx_.save.save.list_hero[static_cast<std::size_t>(new_orden)]->power += a;
+  core::grant(ctx_.save.save.list_hero[static_cast<std::size_t>(new_orden)]->power, a, core::hero_range_of("power"));
 
   // Without a positive amount there is nothing to tick (the interval would be endless).
   if (a <= 0) {

@@ -18,7 +18,7 @@ void Quest::Open_chest(const core::Reward_request& request) {
   if (request.type != "chest") return;
   auto& tally = ctx_.save.save.open_chest;
   if (request.count < 0 || request.count >= static_cast<int>(tally.size())) return;
-  ++tally[static_cast<std::size_t>(request.count)];
+  core::grant(tally[static_cast<std::size_t>(request.count)], 1, core::range_of("open_chest"));
 }
 
 void Quest::Add_hero(int id) {
@@ -27,7 +27,7 @@ void Quest::Add_hero(int id) {
   const int rarity = list[static_cast<std::size_t>(id)].rarity;
   auto& tally = ctx_.save.save.hero_rarity_count;
   if (rarity < 0 || rarity >= static_cast<int>(tally.size())) return;
-  ++tally[static_cast<std::size_t>(rarity)];
+  core::grant(tally[static_cast<std::size_t>(rarity)], 1, core::range_of("hero_rarity_count"));
 }
 
 platform::Routine Quest::ITimer() {
@@ -40,7 +40,7 @@ platform::Routine Quest::ITimer() {
 void Quest::Check_time() {
   ++minutes;
   auto& best = ctx_.save.save.game_timer_minutes;
-  if (best < minutes) ++best;
+  if (best < minutes) core::grant(best, 1, core::range_of("game_timer_minutes"));
 }
 
 }  // namespace services

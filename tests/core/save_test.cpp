@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <type_traits>
 
 #include "core/save_codec.h"
 #include "core/save_repair.h"
@@ -110,7 +113,8 @@ struct OnDisk : testing_support::TestPlatform {
 TEST(Save, WrittenRecordReadsBackEqualInEveryField) {
   testing_support::TestWorld w;
   Save_json written = full_record();
-  written.coint_count = core::kStoredLimit;  // the highest balance a record holds once read
+  written.coint_count = core::kCountMax;  // the highest balance a record holds once read
+  written.list_hero[1]->booty = 3;        // a hero's booty is never below 0
   w.rec() = written;
   w.ev.save_event.publish();
 
@@ -357,6 +361,127 @@ TEST(SaveRepair, LooksAreCheckedAgainstTheCatalogue) {
   ASSERT_EQ(s.list_hero.size(), 1u);
   EXPECT_EQ(*s.list_hero[0], *w.heroes.list_hero[0]);
   EXPECT_NE(s.list_hero[0], w.heroes.list_hero[0]);
+}
+
+// A record play could have written: full_record with the two values play never makes.
+Save_json sound_record() {
+  Save_json s = full_record();
+  s.coint_count = core::kCountMax;
+  s.list_hero[1]->booty = 3;
+  return s;
+}
+
+bool noted(const std::vector<std::string>& notes, std::string_view what) {
+  return std::any_of(notes.begin(), notes.end(), [&](const std::string& n) { return n.find(what) != n.npos; });
+}
+
+// Each member is held to what play can make of it, duplicates go, and each change is noted.
+TEST(SaveRepair, EachMemberIsHeldToItsOwnRangeAndDuplicatesGo) {
+  testing_support::TestWorld w;
+  const std::string sound = core::to_text(sound_record());
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* note;  // a note that names the change
+    bool (*good)(const Save_json&);
+  };
+  const auto with = [&](const char* key, Json value) {
+    Json j = Json::parse(sound);
+    j[key] = std::move(value);
+    return j.dump(4);
+  };
+  const auto hero_list = [&](const char* heroes) {
+    Json j = Json::parse(sound);
+    j["list_hero"] = Json::parse(heroes);
+    return j.dump(4);
+  };
+  // The sound text with one more copy of a member placed after its first.
+  std::string twice = sound;
+  twice.insert(twice.find("\n    \"coint_count\""), "\n    \"cristals_count\": 999999,");
+  const Case cases[] = {
+      {"negative tickets", with("ticket_count", -1), "ticket_count -1 held to 0",
+       [](const Save_json& s) { return s.ticket_count == 0; }},
+      {"negative imported cristals", with("cristals_count", -5), "cristals_count -5 held to 0",
+       [](const Save_json& s) { return s.cristals_count == 0 && s.coint_count == core::kCountMax; }},
+      {"free gift at the lowest int", with("shop_free_count", INT_MIN), "shop_free_count -2147483648 held to 0",
+       [](const Save_json& s) { return s.shop_free_count == 0; }},
+      {"free gift larger than any draw", with("shop_free_count", 56), "shop_free_count 56 held to 55",
+       [](const Save_json& s) { return s.shop_free_count == 55; }},
+      {"star tokens past a full meter", with("tokens_star_count", 12), "tokens_star_count 12 held to 9",
+       [](const Save_json& s) { return s.tokens_star_count == 9; }},
+      {"hero power below 0",
+       hero_list(R"([{"id": 0, "power": -7, "skin_open": [0]}])"), "list_hero[0].power -7 held to 0",
+       [](const Save_json& s) { return s.list_hero[0]->power == 0; }},
+      {"a hero owned twice",
+       hero_list(R"([{"id": 0, "power": 4}, {"id": 16, "power": 9}, {"id": 0, "power": 1}, {"id": 5}])"),
+       "hero 0 is owned already",
+       [](const Save_json& s) {
+         return s.list_hero.size() == 3 && s.list_hero[0]->power == 4 && s.list_hero[2]->id == 5 &&
+                s.hero_active_n == 1;
+       }},
+      {"the active hero is the later copy",
+       [&] {
+         Json j = Json::parse(hero_list(R"([{"id": 3}, {"id": 0}, {"id": 3}, {"id": 16}])"));
+         j["hero_active_n"] = 2;
+         return j.dump(4);
+       }(),
+       "hero_active_n 2 set to 0",
+       [](const Save_json& s) { return s.list_hero.size() == 3 && s.hero_active_n == 0; }},
+      {"a look owned twice", hero_list(R"([{"id": 0, "skin_open": [0, 2, 0, 2, 1]}])"), "looks listed more than once",
+       [](const Save_json& s) { return s.list_hero[0]->skin_open == std::vector<int>{0, 2, 1}; }},
+      {"a member given twice", twice, "cristals_count is given more than once",
+       [](const Save_json& s) { return s.cristals_count == 1234; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> notes;
+    const auto s = core::read_record(c.text, notes, &w.heroes.hero_List);
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(c.good(*s));
+    EXPECT_TRUE(noted(notes, c.note)) << (notes.empty() ? "no notes" : notes.front());
+    // Repaired once, sound from then on.
+    std::vector<std::string> again;
+    core::read_record(core::to_text(*s), again, &w.heroes.hero_List);
+    EXPECT_TRUE(again.empty()) << again.front();
+  }
+}
+
+// A record play could have written comes back without a note and goes out byte for byte.
+TEST(SaveRepair, ASoundRecordReadsAndWritesBackByteForByte) {
+  testing_support::TestWorld w;
+  const std::string text = core::to_text(sound_record());
+  std::vector<std::string> notes;
+  const auto s = core::read_record(text, notes, &w.heroes.hero_List);
+  ASSERT_TRUE(s);
+  EXPECT_TRUE(notes.empty()) << notes.front();
+  EXPECT_EQ(core::to_text(*s), text);
+}
+
+template <typename T>
+struct Int_array : std::false_type {};
+template <std::size_t N>
+struct Int_array<std::array<int, N>> : std::true_type {};
+
+// Every whole-number member has a range, and every range names a member.
+TEST(SaveRepair, EveryWholeNumberMemberHasItsRange) {
+  std::vector<std::string_view> record, hero;
+  const auto numbers = [](std::vector<std::string_view>& names) {
+    return [&names](std::string_view name, auto& field) {
+      using T = std::decay_t<decltype(field)>;
+      if constexpr (std::is_same_v<T, int> || std::is_same_v<T, std::vector<int>> || Int_array<T>::value)
+        names.push_back(name);
+    };
+  };
+  Save_json s = full_record();
+  core::visit_fields(numbers(record), s);
+  core::visit_hero_fields(numbers(hero), *s.list_hero[0]);
+  const auto names_of = [](const auto& table) {
+    std::vector<std::string_view> out;
+    for (const core::Member_range& m : table) out.push_back(m.name);
+    return out;
+  };
+  EXPECT_EQ(names_of(core::kRecordRanges), record);
+  EXPECT_EQ(names_of(core::kHeroRanges), hero);
 }
 
 TEST(SaveOnDisk, GarbageIsKeptAsideAndTheGameStartsFresh) {

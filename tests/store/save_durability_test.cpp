@@ -76,7 +76,7 @@ TEST(SaveDurability, KillRightAfterASaveLeavesThePreviousOrTheNewRecordWhole) {
       ::close(ready[0]);
       GameRun second(dir.path);
       second.rec().coint_count = 2222;
-      for (int i = 0; i < 40; ++i) second.rec().list_hero.push_back(second.game.heroes().list_hero[i % 40]);
+      for (int i = 1; i <= 40; ++i) second.rec().list_hero.push_back(second.game.heroes().list_hero[i]);
       const char byte = 1;
       if (::write(ready[1], &byte, 1) != 1) ::_exit(3);
       second.game.events().save_event.publish();

@@ -44,10 +44,13 @@ Save_json good_record() {
 std::string at_the_limit(const std::string& good) {
   auto j = nlohmann::ordered_json::parse(good);
   for (const char* k : {"cristals_count", "coint_count", "star_count", "ticket_count", "chest_1_count", "chest_2_count",
-                        "tokens_count", "token_x2_count", "game_count"})
+                        "tokens_count", "token_x2_count", "game_count", "pass_count", "lv_pass_count",
+                        "game_timer_minutes"})
     j[k] = 2147483647;
   j["booty_count"] = -2147483648LL;
-  j["statistics"][6] = 2147483647;
+  for (auto& v : j["statistics"]) v = 2147483647;
+  for (auto& v : j["open_chest"]) v = 2147483647;
+  for (auto& v : j["hero_rarity_count"]) v = 2147483647;
   j["list_hero"][1]["power"] = 2147483647;
   j["list_hero"][1]["booty"] = 2147483647;
   return j.dump(4);
@@ -143,9 +146,9 @@ TEST(SaveHostile, EveryHostileFileLosesNothingAndSaysWhatHappened) {
        [&](World& x) { write(x.at("Save"), at_the_limit(good)); },
        Start::current, 1, false, nullptr,
        [](const Save_json& s) {
-         return s.cristals_count == core::kStoredLimit && s.chest_1_count == core::kStoredLimit &&
-                s.booty_count == -core::kStoredLimit && s.statistics[6] == core::kStoredLimit &&
-                s.list_hero[1]->power == core::kStoredLimit && s.list_hero[1]->booty == core::kStoredLimit;
+         return s.cristals_count == core::kCountMax && s.chest_1_count == core::kCountMax && s.booty_count == 0 &&
+                s.statistics[6] == core::kCountMax && s.list_hero[1]->power == core::kCountMax &&
+                s.list_hero[1]->booty == core::kCountMax;
        }},
   };
   for (const Case& c : cases) {
@@ -208,42 +211,50 @@ TEST(SaveHostile, EveryHostileFileLosesNothingAndSaysWhatHappened) {
   }
 }
 
-// From the held values the game's own additions stay positive: a royal chest opened and credited
-// on a record stored at the ends of 32 bits.
-TEST(SaveHostile, CountersAtTheLimitDoNotOverflowWhenTheGameAdds) {
+// A session of play on a record held at its limits (a royal chest, a play of matches) saturates
+// every grant: what it writes needs no repair at the next start, and the balances stay at the top.
+TEST(SaveHostile, ASessionAtTheLimitsWritesARecordThatNeedsNoRepair) {
   TempDir dir{"chestbound_limit"};
   write(dir.path / "Save", at_the_limit(core::to_text(good_record())));
   game::Options o;
   o.data_dir = dir.path;
   o.lang = "English";
   o.seed = 7;
+  testing_support::TestWorld w;  // for the catalogue the game reads with
   {
     game::DesktopPlatform desktop(o, dir.path, testing_support::data_dir(), false);
     game::Game g(desktop.platform(), testing_support::data_dir());
     g.load_save();
     g.start_main_screen();
     desktop.scheduler().advance(0.1);
-    int coins = 0, power = 0;
+    int coins = 0, power = 0, matches = 0;
     g.events().new_coint_event.subscribe([&](int a) { coins += a; });
     g.events().add_power_event.subscribe([&](int, int a) { power += a; });
+    g.events().end_game_event.subscribe([&](bool) { ++matches; });
+    const auto press = [&](const char* op) { (*g.registry().find_operation(op))({}); };
     g.events().open_main_panel_event.publish();
-    (*g.registry().find_operation("Chest_panel.Open_chest_3"))({});
+    press("Chest_panel.Open_chest_3");
     desktop.scheduler().advance(2.1);
-    (*g.registry().find_operation("Add_reward.Show_open_chest"))({});
+    press("Add_reward.Show_open_chest");
     g.back_key();  // credits every item
     desktop.scheduler().advance(3);
+    press("Play_panel.Check_start_game");
+    desktop.scheduler().advance(10);
+    press("Play_panel.Close_panel");
+    desktop.scheduler().advance(1);
     ASSERT_GT(coins, 0);
     ASSERT_GT(power, 0);
+    ASSERT_GT(matches, 0);
     const Save_json& s = g.save().save;
-    EXPECT_EQ(s.coint_count, core::kStoredLimit + coins);
-    for (const auto& h : s.list_hero) EXPECT_GE(h->power, 0);
-    EXPECT_GT(s.chest_1_count, 0);
-    EXPECT_GT(s.statistics[6], 0);
+    EXPECT_EQ(s.coint_count, core::kCountMax);
+    EXPECT_EQ(s.statistics[1], core::kCountMax);
     g.quit();
   }
-  const auto j = nlohmann::json::parse(read_file(dir.path / "Save"));
-  EXPECT_GT(j.at("coint_count").get<long long>(), core::kStoredLimit);
-  EXPECT_GT(j.at("cristals_count").get<long long>(), 0);
+  std::vector<std::string> notes;
+  const auto next = core::read_record(read_file(dir.path / "Save"), notes, &w.heroes.hero_List);
+  ASSERT_TRUE(next);
+  EXPECT_TRUE(notes.empty()) << notes.front();
+  EXPECT_EQ(next->coint_count, core::kCountMax);
 }
 
 }  // namespace
