@@ -454,7 +454,7 @@ TEST(SaveRepair, ASoundRecordReadsAndWritesBackByteForByte) {
   const auto s = core::read_record(text, notes, &w.heroes.hero_List);
   ASSERT_TRUE(s);
   EXPECT_TRUE(notes.empty()) << notes.front();
-  EXPECT_EQ(core::to_text(*s), text);
+  EXPECT_TRUE(core::to_text(*s) == text) << "the stored bytes changed";
 }
 
 template <typename T>
