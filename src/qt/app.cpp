@@ -50,6 +50,7 @@
 #include "qt/stand_ins.h"
 #include "qt/stop_signals.h"
 #include "qt/text_fit.h"
+#include "qt/wayland_seat.h"
 #include "ui/registry.h"
 
 #ifndef CHESTBOUND_SOUNDS_DIR
@@ -571,6 +572,7 @@ int run(int argc, char** argv) {
               "--script), or under xvfb-run");
     return 1;
   }
+  keep_text_input_off_without_a_seat();
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   QGuiApplication qapp(argc, argv);
   qapp.setApplicationName(QStringLiteral("chestbound"));
