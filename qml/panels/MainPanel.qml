@@ -26,7 +26,10 @@ PanelBase {
             op: "Rewards_panel.Open"; icon: "Items/booty"; labelKey: "Page.Road"
             Badge { shown: Bridge.el("Rewards_panel.reward_add").p.visible === true }
         }
-        SideButton { op: "Pass_panel.Open"; icon: "Items/pass"; labelKey: "Page.Pass" }
+        SideButton {
+            op: "Pass_panel.Open"; icon: "Items/pass"; labelKey: "Page.Pass"
+            Badge { objectName: "pass_badge"; shown: Bridge.el("Pass_panel.reward_add").p.visible === true }
+        }
         SideButton {
             op: "Ads_panel.Open"; icon: "Items/cristal"; labelKey: "Page.Gifts"
             light: "#ff7ac8"; deep: "#c2318f"

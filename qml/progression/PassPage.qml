@@ -88,6 +88,28 @@ Item {
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 11
         }
+        // A reward a tap grants now says so, as the road's nodes do.
+        Rectangle {
+            objectName: card.ready ? "pass_claim_" + card.n : ""
+            visible: card.ready
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -8
+            width: Math.min(parent.width + 8, claimWord.implicitWidth + 20); height: 30
+            radius: 15
+            color: Theme.green
+            border.color: Theme.outline
+            border.width: 2
+            GameText {
+                id: claimWord
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, card.width - 4)
+                horizontalAlignment: Text.AlignHCenter
+                text: Bridge.tr("Road.Claim", Bridge.lang)
+                font.pixelSize: 17
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 10
+            }
+        }
         Rectangle {
             visible: card.claimed
             x: parent.width - width + 6; y: -6
@@ -306,6 +328,8 @@ Item {
                 width: parent.width * 0.27; height: 50
                 radius: 16
                 op: "Pass_panel.Buy_lv"
+                // The level the offer stands at: a second press for the same offer buys nothing more.
+                args: [pass.offer.p.segment || 0]
                 light: Theme.green; deep: Theme.greenDeep
                 label: "+1 · 50"
                 labelSize: 17

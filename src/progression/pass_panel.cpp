@@ -51,13 +51,18 @@ bool Pass_reward::claimed() const {
   return pass_active ? rec.pass_active_reward_add[i] : rec.pass_free_reward_add[i];
 }
 
+bool Pass_reward::claimable() const {
+  const auto& rec = ctx_.save.save;
+  return !claimed() && rec.lv_pass_count >= open_lv && (!pass_active || rec.buy_pass);
+}
+
 void Pass_reward::Show() {
   const auto& rec = ctx_.save.save;
   if (pass_active) block.set_visible(!rec.buy_pass);
   const bool done = claimed();
   panel.set_sprite(done ? panel_2 : panel_1);
   add.set_visible(done);
-  panel.set("ready", !done && rec.lv_pass_count >= open_lv && (!pass_active || rec.buy_pass));
+  panel.set("ready", claimable());
 }
 
 void Pass_reward::Add_reward() {
@@ -128,6 +133,13 @@ void Pass_panel::New_token() {
   pass_t.set_text(std::to_string(rec.pass_count) + "/400");
   lv_pass_t.set_text(std::to_string(rec.lv_pass_count));
   slider.set_value(rec.pass_count);
+  Check_claims();
+}
+
+void Pass_panel::Check_claims() {
+  bool waits = false;
+  for (const auto& r : list_reward) waits = waits || r->claimable();
+  reward_add.set_visible(waits);
 }
 
 void Pass_panel::Show_panel() {
@@ -157,13 +169,15 @@ void Pass_panel::Open_panel() {
   scrollbar.set_value(lv <= kPassLevels ? lv * 0.0139 : 0.98);
 }
 
-void Pass_panel::Buy_lv() {
+void Pass_panel::Buy_lv(int level) {
   auto& rec = ctx_.save.save;
+  if (level != rec.lv_pass_count || rec.lv_pass_count >= kPassLevels) return;
   if (rec.cristals_count >= kLevelPrice) {
     rec.cristals_count -= kLevelPrice;
     core::grant(rec.lv_pass_count, 1, core::range_of("lv_pass_count"));
     Show_panel();
     for (auto& r : list_reward) r->Show();
+    Check_claims();
     ctx_.ev.buy_lv_pass_event.publish();
   } else {
     ctx_.ev.info_event.publish(ctx_.pf.localization.text("Info.NoCristal"));
@@ -199,7 +213,8 @@ void Pass_panel::bind(ui::Registry& ui) {
       .element("n_line_active_mass", n_line_active_mass)
       .element("buy_lv", buy_lv)
       .element("scrollbar", scrollbar)
-      .element("reward_mass", reward_mass);
+      .element("reward_mass", reward_mass)
+      .element("reward_add", reward_add);
   for (std::size_t i = 0; i < line_mass.size(); ++i) {
     s.element("line_mass_" + std::to_string(i), line_mass[i]);
     s.element("n_line_mass_" + std::to_string(i), n_line_mass[i]);
@@ -207,8 +222,8 @@ void Pass_panel::bind(ui::Registry& ui) {
   for (auto& r : list_reward) r->bind(ui);
   using Op = std::function<void()>;
   s.operation("Open", Op([this] { Open(); }))
-      .operation("Buy_lv", Op([this] { Buy_lv(); }))
       .operation("Buy_pass", Op([this] { Buy_pass(); }));
+  s.operation_int("Buy_lv", [this](int level) { Buy_lv(level); });
   ui.scope("Pass_reward").operation_int("Add_reward", [this](int n) {
     if (n >= 0 && n < static_cast<int>(list_reward.size())) list_reward[static_cast<std::size_t>(n)]->Add_reward();
   });

@@ -41,6 +41,8 @@ class Pass_reward {
   void Block() { block_click = true; }
   void No_Block() { block_click = false; }
   bool claimed() const;
+  // Reached, unclaimed and open to the player: a tap now grants it.
+  bool claimable() const;
 
   static const char* name(Type_reward t);
   // "Pass_reward.<field>_<n>"
@@ -83,6 +85,8 @@ class Pass_panel {
   std::array<ui::Image, kPassLevels> line_mass;
   std::array<ui::Image, kPassLevels> n_line_mass;
   ui::Panel reward_mass;         // "count": how many nodes the pass has
+  // Shown while some node can be claimed: the main panel's pass button carries a badge.
+  ui::Panel reward_add{false};
   std::vector<std::unique_ptr<Pass_reward>> list_reward;
 
   void Open();
@@ -90,8 +94,11 @@ class Pass_panel {
   void New_token();
   void Check_pass();
   void Show_panel();
-  void Buy_lv();
+  // Buys the level after `level`, and only while the player stands there: presses made for the
+  // same offer (a double press, or one still on its way) buy one level, not one each.
+  void Buy_lv(int level);
   void Buy_pass();
+  void Check_claims();
 
   // "Pass_panel.<name>"; the nodes under "Pass_reward.".
   void bind(ui::Registry& ui);

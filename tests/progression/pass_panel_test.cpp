@@ -67,7 +67,7 @@ TEST(PassBuyLevel, FiftyCristalsBuyALevelAndLeaveThePoints) {
     w.rec().pass_count = 120;
     int bought = 0;
     w.ev.buy_lv_pass_event.subscribe([&] { ++bought; });
-    w.pass.Buy_lv();
+    w.pass.Buy_lv(0);
     const bool ok = cristals == 50;
     EXPECT_EQ(w.rec().lv_pass_count, ok ? 1 : 0);
     EXPECT_EQ(w.rec().cristals_count, ok ? 0 : 49);
@@ -79,6 +79,73 @@ TEST(PassBuyLevel, FiftyCristalsBuyALevelAndLeaveThePoints) {
       EXPECT_THAT(w.notices, ElementsAre(w.text("Info.NoCristal")));
     EXPECT_EQ(w.pass.lv_pass_t_2.text(), ok ? "1" : "");
   }
+}
+
+// A press names the level its offer stood at: quick presses of one offer buy one level, the
+// offer at the next level buys the next, and a press for a level already left buys nothing.
+TEST(PassBuyLevel, EachOfferBuysOneLevelHoweverOftenItIsPressed) {
+  Pass w;
+  w.rec().cristals_count = 500;
+  w.rec().lv_pass_count = 4;
+  int bought = 0;
+  w.ev.buy_lv_pass_event.subscribe([&] { ++bought; });
+  for (int i = 0; i < 3; ++i) w.pass.Buy_lv(4);
+  EXPECT_EQ(w.rec().lv_pass_count, 5);
+  EXPECT_EQ(w.rec().cristals_count, 450);
+  w.pass.Buy_lv(5);
+  w.pass.Buy_lv(3);
+  EXPECT_EQ(w.rec().lv_pass_count, 6);
+  EXPECT_EQ(w.rec().cristals_count, 400);
+  EXPECT_EQ(bought, 2);
+  w.rec().lv_pass_count = 70;  // no offer past the last level
+  w.pass.Buy_lv(70);
+  EXPECT_EQ(w.rec().lv_pass_count, 70);
+  EXPECT_EQ(w.rec().cristals_count, 400);
+}
+
+// The main panel's pass button carries a badge while some node can be claimed: reached, not yet
+// claimed, and on the paid row only with the pass bought.
+TEST(PassPanel, TheBadgeShowsWhileAClaimWaits) {
+  struct Case {
+    int level;
+    bool bought;
+    std::vector<int> claimed;  // nodes already claimed
+    bool badge;
+  };
+  const Case cases[] = {
+      {0, false, {}, true},         // free coins at level 0
+      {0, false, {0}, false},       // taken; the chest needs level 3
+      {3, false, {0}, true},        // the chest
+      {3, false, {0, 1}, false},    // the paid power waits for the pass
+      {3, true, {0, 1}, true},      // bought: the power
+      {9, true, {0, 1, 2}, false},  // the look needs level 10
+      {10, true, {0, 1, 2}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << (c.bought ? ", bought" : ""));
+    Pass w;
+    w.rec().lv_pass_count = c.level;
+    w.rec().buy_pass = c.bought;
+    for (int n : c.claimed) {
+      const auto& r = w.node(n);
+      const auto id = static_cast<std::size_t>(r.id);
+      if (r.pass_active)
+        w.rec().pass_active_reward_add[id] = true;
+      else
+        w.rec().pass_free_reward_add[id] = true;
+    }
+    w.ev.new_token_event.publish();
+    EXPECT_EQ(w.pass.reward_add.visible(), c.badge);
+  }
+  // A bought level that reaches a reward shows the badge at once.
+  Pass w;
+  w.rec().pass_free_reward_add[0] = true;
+  w.rec().lv_pass_count = 2;
+  w.rec().cristals_count = 50;
+  w.ev.new_token_event.publish();
+  EXPECT_FALSE(w.pass.reward_add.visible());
+  w.pass.Buy_lv(2);
+  EXPECT_TRUE(w.pass.reward_add.visible());
 }
 
 TEST(PassPanel, TheOfferSitsOnTheNextSegmentAndGoesAt70) {

@@ -53,7 +53,7 @@ TEST_F(ProgressionWindow, ClaimBuyAndTakeThenBackOnThePageAndInTheRecord) {
       "press Reward.Add_reward 0\n" + kTapAway + shot("road_after") +
       "press Panel_Manager.Back\nwait 0.5\npress Pass_panel.Open\nwait 0.8\n" + shot("pass") +
       "press Pass_panel.Buy_pass\n" + kTapAway + shot("pass_bought") +
-      "press Pass_panel.Buy_lv\nwait 0.6\n" + shot("pass_level") +
+      "press Pass_panel.Buy_lv 0\nwait 0.6\n" + shot("pass_level") +
       "press Panel_Manager.Back\nwait 0.5\npress Shop_panel.Open\nwait 0.8\n" +
       "press Shop_panel.Buy_ticket\n" + kTapAway + shot("shop_bought") +
       "press Shop_panel.Add_Free\n" + kTapAway + shot("shop_gift") + "quit\n";
