@@ -7,6 +7,12 @@ namespace services {
 Rate::Rate(core::Context& ctx, platform::ReviewService& review) : review(review), ctx_(ctx) {
   ctx.ev.rate_event.subscribe([this] { Review(); });
   if (!ctx.save.save.rate) check_token_ = ctx.ev.close_addReward_event.subscribe([this] { Check_Review(); });
+  main_panel_ = ctx.ui.find_element("Panel_Manager.main_panel");
+  if (main_panel_) {
+    main_panel_->listen([this, alive = std::weak_ptr<bool>(alive_)](const ui::Element& e) {
+      if (alive.lock() && due_ && e.visible()) Ask_on_own();
+    });
+  }
 }
 
 void Rate::Review() {
@@ -15,11 +21,17 @@ void Rate::Review() {
 }
 
 void Rate::Check_Review() {
-  auto& rec = ctx_.save.save;
-  if (rec.list_hero.size() <= 1) return;
+  if (ctx_.save.save.list_hero.size() <= 1) return;
+  due_ = true;
+  if (!main_panel_ || main_panel_->visible()) Ask_on_own();
+}
+
+void Rate::Ask_on_own() {
+  if (!due_) return;
+  due_ = false;
   ctx_.ev.close_addReward_event.unsubscribe(check_token_);
   check_token_ = 0;
-  rec.rate = true;
+  ctx_.save.save.rate = true;
   Review();
 }
 

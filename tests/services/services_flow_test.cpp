@@ -61,7 +61,7 @@ TEST(ServicesInTheGame, LeavingSchedulesRemindersAndComingBackWithdrawsThem) {
   EXPECT_TRUE(r.notifications.scheduled.empty());
 }
 
-TEST(ServicesInTheGame, TheReviewPromptWaitsWhileARewardOrAnAdShowsAndComesBackAfter) {
+TEST(ServicesInTheGame, TheReviewPromptWaitsForTheMainPanelAndWhileARewardOrAnAdShows) {
   Session r{true};
   ASSERT_TRUE(r.g->main_screen_started());
   auto& rec = r.g->save().save;
@@ -85,7 +85,12 @@ TEST(ServicesInTheGame, TheReviewPromptWaitsWhileARewardOrAnAdShowsAndComesBackA
   ASSERT_TRUE(reward.visible());
   EXPECT_FALSE(prompt.visible());
   tap_reward_away();
+  EXPECT_FALSE(prompt.visible()) << "the reward closed on the pass: the prompt waits for the main panel";
+  EXPECT_FALSE(rec.rate);
+  r.g->press("Panel_Manager.Back_main");
+  r.tp.advance(0.3);
   ASSERT_TRUE(prompt.visible()) << "asked on its own once the reward with two heroes closed";
+  EXPECT_TRUE(rec.rate);
 
   // A reward that opens while it is asked: the prompt steps aside from the request on (the ad before
   // it is not filled, and the reward panel opens a second later), and comes back once the

@@ -32,7 +32,7 @@ TEST_F(ServicesWindow, TheReviewPromptTakesTheKeysAndStandsAsideWhileARewardShow
   ASSERT_TRUE(a.player(two_heroes_on_the_pass));
   const std::string tap = "press Add_reward.Show_open_chest\nwait 1\n";
   const std::string script = "wait 1.2\npress Pass_panel.Open\nwait 1\npress Pass_reward.Add_reward 0\nwait 1\n" +
-                             tap + a.shot("asked") +
+                             tap + a.shot("on_pass") + "press Panel_Manager.Back_main\nwait 1\n" + a.shot("asked") +
                              // The focus ring on the page under the prompt: Return presses nothing there.
                              "key Tab Tab Tab Return\nwait 1\n" + a.shot("keys") +
                              // A reward opened while it is asked: the prompt waits for it to close.
@@ -42,8 +42,12 @@ TEST_F(ServicesWindow, TheReviewPromptTakesTheKeysAndStandsAsideWhileARewardShow
   const auto out = a.run(script);
   ASSERT_EQ(out.status, 0) << out.err;
 
+  // The reward closed on the pass: the prompt waits until the player is back on the main panel.
+  const Shot on_pass = a.read_shot("on_pass");
+  EXPECT_TRUE(on_pass.has("#pass_panel"));
+  EXPECT_FALSE(on_pass.has("#review_prompt"));
   const Shot asked = a.read_shot("asked");
-  EXPECT_TRUE(asked.has("#pass_panel"));
+  EXPECT_TRUE(asked.has("#main_panel"));
   EXPECT_TRUE(asked.has("#review_prompt"));
   const Shot keys = a.read_shot("keys");
   EXPECT_TRUE(keys.has("#review_prompt"));
@@ -52,7 +56,7 @@ TEST_F(ServicesWindow, TheReviewPromptTakesTheKeysAndStandsAsideWhileARewardShow
   EXPECT_TRUE(reward.has("#addreward_panel"));
   EXPECT_FALSE(reward.has("#review_prompt")) << "the prompt stood over the reward";
   const Shot again = a.read_shot("again");
-  EXPECT_TRUE(again.has("#pass_panel"));
+  EXPECT_TRUE(again.has("#main_panel"));
   EXPECT_TRUE(again.has("#review_prompt"));
   EXPECT_FALSE(a.read_shot("answered").has("#review_prompt"));
 
