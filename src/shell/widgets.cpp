@@ -37,6 +37,7 @@ void New_Button::bind(ui::Registry& ui) { ui.scope("New_Button").element("anima"
 
 Info_text::Info_text(core::Context& ctx) : ctx_(ctx) {
   ctx.ev.info_event.subscribe([this](const std::string& text) { Show(text); });
+  ctx.ev.new_name_event.subscribe([this] { Withdraw(ctx_.pf.localization.text("Info.Name")); });
   bind(ctx.ui);
 }
 
@@ -68,6 +69,13 @@ void Info_text::Hiden() {
     waiting_.pop_front();
     Display(next);
   });
+}
+
+void Info_text::Withdraw(const std::string& text) {
+  waiting_.erase(std::remove(waiting_.begin(), waiting_.end(), text), waiting_.end());
+  if (!info_t.visible() || info_t.text() != text) return;
+  ctx_.pf.scheduler.cancel_invoke(this, "Hiden");
+  Hiden();
 }
 
 void Info_text::bind(ui::Registry& ui) { ui.scope("Info_text").element("info_t", info_t); }

@@ -46,6 +46,9 @@ class Info_text {
 
   void Show(const std::string& text);
   void Hiden();
+  // A warning the player has since answered goes at once, shown or waiting: the empty-name warning
+  // once a name is taken, so it does not follow the player onto the main panel.
+  void Withdraw(const std::string& text);
 
   // "Info_text.info_t"
   void bind(ui::Registry& ui);

@@ -51,6 +51,7 @@ TEST(ShellFlow, FirstRunThenReturningPlayerWithTheChosenLanguage) {
     EXPECT_TRUE(g.save().save.new_game);
     EXPECT_TRUE(shown(g, "Panel_Manager.main_panel"));
     EXPECT_FALSE(shown(g, "Panel_Manager.name_panel"));
+    EXPECT_FALSE(shown(g, "Info_text.info_t")) << "the empty-name warning goes once a name is taken";
 
     // Esc on the main panel writes the record and leaves.
     g.back_key();
