@@ -61,7 +61,7 @@ void Event_chose_panel::Chose(int n) {
     core::grant(rec.pass_count, kGift, core::range_of("pass_count"));
     Add_token();
     ctx_.ev.addNewEvent_event.publish();
-    return;
+    // The tap that takes the gift also chooses the mode: the player tapped it to play it.
   }
   rec.event_n = n;
   New_event();

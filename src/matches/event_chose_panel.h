@@ -8,7 +8,7 @@
 namespace matches {
 
 // The mode selection: twelve modes, each marked new until its first tap (which gives a small
-// gift instead of choosing it), and the shared 3-hour event timer shown beside every mode and on
+// gift and chooses it), and the shared 3-hour event timer shown beside every mode and on
 // the main panel. It also shows the current mode's picture and name on the main panel.
 class Event_chose_panel {
  public:

@@ -13,7 +13,8 @@ struct Modes : World {
   Modes() { rec().new_gameEvent.fill(true); }
 };
 
-TEST(NewMode, TheFirstTapGivesTheGiftOnceAndTheSecondChooses) {
+// The first tap on a new mode takes its gift and chooses it; later taps only choose.
+TEST(NewMode, TheFirstTapGivesTheGiftOnceAndChoosesTheMode) {
   Modes w;
   w.rec().multiplier_max_count = 10;
   w.rec().game_play_count = 1;
@@ -30,12 +31,6 @@ TEST(NewMode, TheFirstTapGivesTheGiftOnceAndTheSecondChooses) {
   EXPECT_FALSE(w.rec().new_gameEvent[3]);
   EXPECT_FALSE(w.modes.newGameEvent[3].visible());
   EXPECT_TRUE(w.modes.add_token[0].visible());
-  EXPECT_EQ(w.rec().event_n, 0);
-  EXPECT_EQ(gifts, 1);
-  EXPECT_EQ(chosen, 0);
-
-  w.modes.Chose(3);
-  EXPECT_EQ(w.rec().tokens_count, 5);
   EXPECT_EQ(w.rec().event_n, 3);
   EXPECT_EQ(w.rec().game_play_count, 10);
   EXPECT_EQ(gifts, 1);
@@ -43,6 +38,12 @@ TEST(NewMode, TheFirstTapGivesTheGiftOnceAndTheSecondChooses) {
   EXPECT_EQ(w.modes.name_event_t.text(), w.text("Event.Game_4"));
   EXPECT_TRUE(w.modes.icon[3].visible());
   EXPECT_FALSE(w.modes.icon[0].visible());
+
+  w.modes.Chose(3);
+  EXPECT_EQ(w.rec().tokens_count, 5);
+  EXPECT_EQ(w.rec().event_n, 3);
+  EXPECT_EQ(gifts, 1);
+  EXPECT_EQ(chosen, 2);
   w.advance(2.0);
   EXPECT_FALSE(w.modes.add_token[0].visible());
 }
