@@ -11,7 +11,6 @@ Item {
     readonly property var info: Bridge.el("Add_hero.info_t")
     readonly property var rarityLine: Bridge.el("Add_hero.rarity_t")
     readonly property var chromeEl: Bridge.el("Add_hero.chrome")
-    readonly property var iconEl: Bridge.el("Add_hero.icon")
     // Rarity 6: the ornate frame, a prism halo and a shine across the card.
     readonly property bool special: chromeEl.p.visible === true
 
@@ -98,13 +97,6 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 84
             width: 360; height: 480
-        }
-
-        Image {
-            x: card.x - 18; y: card.y - 18
-            width: 84; height: 84
-            source: Bridge.art(root.iconEl.p.sprite || "")
-            sourceSize.width: 128; sourceSize.height: 128
         }
 
         // The rarity line in the rarity colour, or the open looks of a new look, on a dark pill

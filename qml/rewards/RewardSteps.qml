@@ -60,7 +60,8 @@ Item {
     }
 
     // ---- the item counter ----
-    RewardCounter { chestClosed: rewardPanel.closedChest }
+    // Not over a new hero's card: the card fills the stage, and "none left" there reads as a count.
+    RewardCounter { chestClosed: rewardPanel.closedChest || rewardPanel.shown(rewardPanel.step.hero) }
 
     // ---- the power choice ----
     Later {
