@@ -1,5 +1,6 @@
 #include "core/save.h"
 
+#include <utility>
 #include <vector>
 
 #include "core/save_codec.h"
@@ -101,12 +102,21 @@ void Save::Load_game() {
 }
 
 void Save::Save_game() {
+  if (held_) {
+    held_change_ = true;
+    return;
+  }
   Check_written();
   if (replaced_) return;
   save_json = to_text(save);
   pf_.store.set_later(kKey, save_json);
   // A store that writes at once has its outcome ready now.
   Check_written();
+}
+
+void Save::Release_writes() {
+  held_ = false;
+  if (std::exchange(held_change_, false)) Save_game();
 }
 
 void Save::Replace_stored(std::string text) {

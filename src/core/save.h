@@ -46,6 +46,10 @@ class Save {
   void Check_written();
   // Waits until the last write has finished, as quitting must.
   void Finish_writes();
+  // For a run with no player to lose anything (the simulator): saves only note that the record
+  // changed, and nothing is turned into text until Release_writes, which writes it once.
+  void Hold_writes() { held_ = true; }
+  void Release_writes();
   // The last write of the record failed, and why.
   bool save_failed() const { return save_error_ != platform::StoreError::none; }
   platform::StoreError save_error() const { return save_error_; }
@@ -62,6 +66,8 @@ class Save {
   platform::StoreError save_error_ = platform::StoreError::none;
   bool told_failure_ = false;
   bool replaced_ = false;
+  bool held_ = false;
+  bool held_change_ = false;
   // A notice for the player about the stored record, shown once the main screen is up.
   std::string notice_;
 };

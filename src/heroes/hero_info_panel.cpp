@@ -1,7 +1,6 @@
 #include "heroes/hero_info_panel.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -46,12 +45,22 @@ const Color32 kPowerReady{0, 255, 34, 255};
 }  // namespace
 
 std::string Color32::hex() const {
-  char buf[12];
-  if (a == 255)
-    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", r & 255, g & 255, b & 255);
-  else
-    std::snprintf(buf, sizeof buf, "#%02x%02x%02x%02x", a & 255, r & 255, g & 255, b & 255);
-  return buf;
+  // Views colour many elements at each refresh: no formatting machinery for eight digits.
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string out(a == 255 ? 7 : 9, '#');
+  auto put = [&out](std::size_t i, int c) {
+    out[i] = kDigits[(c >> 4) & 15];
+    out[i + 1] = kDigits[c & 15];
+  };
+  std::size_t i = 1;
+  if (a != 255) {
+    put(i, a);
+    i += 2;
+  }
+  put(i, r);
+  put(i + 2, g);
+  put(i + 4, b);
+  return out;
 }
 
 Hero_info_panel::Hero_info_panel(core::Context& ctx) : ctx_(ctx) {

@@ -78,7 +78,8 @@ void Hero_check_index::Show() {
   for (int card_id : order()) ids += (ids.empty() ? "" : ",") + std::to_string(card_id);
   mass_hero.set("order", ids);
   // The cards are all on the page that has just become visible.
-  for (auto& card : hero) card->Show_info();
+  if (ctx_.ui.shown())
+    for (auto& card : hero) card->Show_info();
   open_hero = true;
 }
 

@@ -112,7 +112,11 @@ void Event_chose_panel::Close_panel() {
 
 void Event_chose_panel::Timer_main() {
   const auto& rec = ctx_.save.save;
-  newGameEvent_t[kModes].set_text(Time_text());
+  // The timer's text is for the eye; reading the time left also starts the next event when due.
+  if (ctx_.ui.shown())
+    newGameEvent_t[kModes].set_text(Time_text());
+  else
+    ctx_.time.Event_time();
   newEvent_main.set_visible(std::any_of(rec.new_gameEvent.begin(), rec.new_gameEvent.end(), [](bool b) { return b; }));
 }
 

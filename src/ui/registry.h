@@ -35,6 +35,11 @@ class Registry {
   // Whether anything is listed under "<component>.".
   bool has_component(std::string_view component) const;
 
+  // Whether a front end shows these elements. Where none does (the simulator), a view may leave
+  // what only the eye reads as it was; the rules run the same either way.
+  bool shown() const { return shown_; }
+  void set_shown(bool shown) { shown_ = shown; }
+
   // A scope that prefixes names with "Component.".
   class Scope {
    public:
@@ -80,6 +85,7 @@ class Registry {
   mutable std::size_t elements_sorted_ = 0;
   mutable std::vector<OperationEntry> operations_;
   mutable std::size_t operations_sorted_ = 0;
+  bool shown_ = true;
 };
 
 }  // namespace ui

@@ -1,6 +1,8 @@
 // The economy simulator: its players run on the real game, its figures are the percentiles it says.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "sim.h"
@@ -86,6 +88,32 @@ TEST(SimCommand, ReportsAsTableCsvAndChartAndRefusesWrongFlags) {
     std::ostringstream o, e;
     EXPECT_EQ(sim::run(bad, o, e), 2) << bad[0];
     EXPECT_NE(e.str().find("chestbound-sim: "), std::string::npos);
+  }
+}
+
+// Figures kept from earlier runs: the simulator's shortcuts (writes held, views left unfilled) must
+// not move a single number. A change of the rules or the data that moves them writes these files
+// anew with the same command.
+TEST(SimCommand, GivesTheKeptFiguresForTheSameSeed) {
+  const std::filesystem::path kept = std::filesystem::path(CHESTBOUND_DATA_DIR) / ".." / "tests" / "tools" / "data";
+  const struct {
+    const char* file;
+    std::vector<std::string> args;
+  } cases[] = {
+      {"sim_default_seed5.csv", {"--players", "12", "--days", "8", "--seed", "5"}},
+      {"sim_spender_seed9.csv",
+       {"--players", "10", "--days", "6", "--seed", "9", "--matches", "30", "--plays-per-day", "3", "--buy-royal", "--ads"}},
+  };
+  for (const auto& c : cases) {
+    std::ifstream in(kept / c.file, std::ios::binary);
+    ASSERT_TRUE(in) << c.file;
+    std::ostringstream want;
+    want << in.rdbuf();
+    std::vector<std::string> args = c.args;
+    for (const char* a : {"--threads", "2", "--csv", "--assets", CHESTBOUND_DATA_DIR}) args.emplace_back(a);
+    std::ostringstream out, err;
+    ASSERT_EQ(sim::run(args, out, err), 0) << err.str();
+    EXPECT_EQ(out.str(), want.str()) << c.file;
   }
 }
 

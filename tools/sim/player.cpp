@@ -13,6 +13,24 @@
 namespace sim {
 namespace {
 
+// Seeded draws, counted: the bench times as many bare draws beside a run.
+class CountedRandom final : public platform::Random {
+ public:
+  explicit CountedRandom(std::uint64_t seed) : engine_(seed) {}
+  int range(int min, int max_exclusive) override {
+    ++draws;
+    return engine_.range(min, max_exclusive);
+  }
+  float range_real(float min, float max) override {
+    ++draws;
+    return engine_.range_real(min, max);
+  }
+  long long draws = 0;
+
+ private:
+  platform::StdRandom engine_;
+};
+
 class Player {
  public:
   Player(const std::filesystem::path& assets, std::uint64_t seed)
@@ -21,6 +39,10 @@ class Player {
   bool start() {
     if (!game_.ok()) return false;
     game_.load_save();
+    // Nothing to lose here: the record is turned into text once, when the run ends.
+    game_.context().save.Hold_writes();
+    // No window: views leave what only the eye reads.
+    game_.registry().set_shown(false);
     game_.start_main_screen();
     wait(0.5);
     // A new player: language, then a name.
@@ -79,6 +101,8 @@ class Player {
   }
 
   int catalogue_size() { return game_.heroes().count(); }
+  void finish() { game_.context().save.Release_writes(); }
+  long long draws() const { return random_.draws; }
 
  private:
   core::Save_json& rec() { return game_.context().save.save; }
@@ -210,7 +234,7 @@ class Player {
 
   platform::ManualClock clock_;
   platform::Scheduler scheduler_;
-  platform::StdRandom random_;
+  CountedRandom random_;
   platform::MemorySettingsStore store_;
   platform::MemoryDebugLog log_;
   platform::TsvLocalization localization_;
@@ -240,6 +264,8 @@ PlayerRun simulate_player(const std::filesystem::path& assets, const Policy& pol
     run.days.push_back(player.sample());
     if (run.collection_day < 0 && all > 0 && run.days.back().heroes >= all) run.collection_day = d;
   }
+  player.finish();
+  run.draws = player.draws();
   return run;
 }
 

@@ -36,6 +36,7 @@ struct DaySample {
 struct PlayerRun {
   std::vector<DaySample> days;
   int collection_day = -1;  // first day that ended with every hero owned; -1: never
+  long long draws = 0;      // random draws the game made, for the bench's floor
 };
 
 // One player over `days` days on the real game core and data in `assets`; the same seed gives
