@@ -259,11 +259,11 @@ ADS_Reward::~ADS_Reward() = default;
 core::Reward_request ADS_Reward::Gift_reward(int n) {
   switch (n) {
     case 0:
-      return {"power", 200, 1};
+      return {"power", 200, 1, core::reward_from::ads};
     case 1:
-      return {"cristal", 100, 1};
+      return {"cristal", 100, 1, core::reward_from::ads};
     default:
-      return {"token", 1500, 1};
+      return {"token", 1500, 1, core::reward_from::ads};
   }
 }
 

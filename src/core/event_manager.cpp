@@ -28,7 +28,7 @@ Event_manager::Event_manager(Context& ctx) : ctx_(ctx) {
   ev.addNewEvent_event.subscribe([this] { Add_token_event(); });
   ev.chose_gameEvent_event.subscribe([this] { Open_main_panel(); });
   ev.close_addReward_event.subscribe([this] { Close_add_reward(); });
-  ev.addReward_event.subscribe([this](const Reward_request& r) { Add_Reward(r.type, r.count, r.skin); });
+  ev.addReward_event.subscribe([this](const Reward_request& r) { Add_Reward(r.type, r.count, r.skin, r.from); });
   ev.chose_hero_event.subscribe([this] { Chose_hero(); });
   ev.chose_full_info_event.subscribe([this](int id) { Open_full_info_hero(id); });
   ev.hero_lv_up_event.subscribe([this] { Lv_up(); });
@@ -63,7 +63,7 @@ void Event_manager::feedback(const char* word, int sound) {
 
 // Rewards
 
-void Event_manager::Add_Reward(const std::string& type, int count, int skin) {
+void Event_manager::Add_Reward(const std::string& type, int count, int skin, const std::string& from) {
   // The record's state as well as the timer: after a stall the timer may have run out while the
   // first reward is still pending or on screen.
   if (no_click || !ctx_.save.Takes_reward()) return;
@@ -75,6 +75,7 @@ void Event_manager::Add_Reward(const std::string& type, int count, int skin) {
   type_reward = type;
   count_reward = count;
   skin_reward = skin;
+  from_reward = from;
   show_banner = false;
   if (type_reward != "power") show_banner = true;
   if (skin_reward != 1 && type_reward != "power" && type_reward != "cristal" && type_reward != "token")
@@ -101,7 +102,7 @@ void Event_manager::Open_add_reward() {
   No_Block_ads();
   ctx_.ev.new_reward_event.publish();
   // A copy, so that a handler that accepts a new request meanwhile cannot change this one mid-way.
-  const Reward_request request{type_reward, count_reward, skin_reward};
+  const Reward_request request{type_reward, count_reward, skin_reward, from_reward};
   ctx_.ev.start_addReward_event.publish(request);
   ctx_.ev.open_panel_addreward_event.publish();
 }

@@ -17,6 +17,7 @@ class Event_manager {
   std::string type_reward;   // the last accepted reward request
   int count_reward = 0;
   int skin_reward = 0;
+  std::string from_reward;
   bool active_block = false; // active_event from level-ups and new-mode bonuses is throttled
   bool no_click = false;     // a reward request was accepted less than a second ago
   bool show_banner = false;  // the reward panel shows the banner (every kind but "power")
@@ -40,7 +41,7 @@ class Event_manager {
   void Add_token_event();
   void Open_main_panel();
   void Close_add_reward();
-  void Add_Reward(const std::string& type, int count, int skin);
+  void Add_Reward(const std::string& type, int count, int skin, const std::string& from = {});
   void Chose_hero();
   void Open_full_info_hero(int id);
   void Lv_up();

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "platform/event.h"
 
@@ -10,11 +11,26 @@ using platform::Event;
 // What a reward request carries: a kind word, a count, and a skin value (1 for rewards earned by
 // watching a rewarded advertisement, or the skin number for "skin").
 struct Reward_request {
+  Reward_request() = default;
+  Reward_request(std::string type_, int count_, int skin_, std::string from_ = {})
+      : type(std::move(type_)), count(count_), skin(skin_), from(std::move(from_)) {}
+
   std::string type;
   int count = 0;
   int skin = 0;
+  // Who grants it (one of the words below), kept with a power reward that waits for its hero.
+  std::string from;
   bool operator==(const Reward_request&) const = default;
 };
+
+// The grantors a request may name.
+namespace reward_from {
+inline constexpr const char* shop = "shop";
+inline constexpr const char* ads = "ads";
+inline constexpr const char* road = "road";
+inline constexpr const char* pass = "pass";
+inline bool known(const std::string& word) { return word == shop || word == ads || word == road || word == pass; }
+}  // namespace reward_from
 
 // Every named event of the game, one object per process, owned by the composition root and
 // handed to each component. Payloads are as listed beside each event.

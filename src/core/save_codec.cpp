@@ -6,6 +6,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "core/events.h"
 #include "core/hero_list.h"
 
 namespace core {
@@ -19,6 +20,13 @@ constexpr int kLanguageMax = 8;
 constexpr int kIconMax = 62;
 constexpr int kMultiplierMax = 30;
 constexpr int kLevelMax = 9;
+
+// Members written only when they hold something.
+template <typename T>
+bool stored(const T&) {
+  return true;
+}
+bool stored(const Power_wait& v) { return v.waiting(); }
 
 // The stored text is written straight into one string, in the very form of the JSON library's
 // pretty print with an indent of 4: building its document tree first cost more than the disk
@@ -73,10 +81,21 @@ class Writer {
     }
     close(']', depth);
   }
+  void value(const Power_wait& p, int depth) {
+    out_ += '{';
+    bool first = true;
+    member(first, "count", p.count, depth + 1);
+    member(first, "from", p.from, depth + 1);
+    close('}', depth);
+  }
   void value(const Save_json& s) {
     out_ += '{';
     bool first = true;
-    visit_fields([&](std::string_view name, const auto& field) { member(first, name, field, 1); }, s);
+    visit_fields(
+        [&](std::string_view name, const auto& field) {
+          if (stored(field)) member(first, name, field, 1);
+        },
+        s);
     close('}', 0);
   }
   void value(const Hero& h, int depth) {
@@ -207,6 +226,18 @@ class Reader {
   }
 
   void get(std::string_view name, std::vector<HeroPtr>& out);
+
+  void get(std::string_view name, Power_wait& out) {
+    const Json* v = find(name);
+    if (!v) return;
+    if (!v->is_object()) {
+      note(name, "is not an object");
+      return;
+    }
+    Reader inner(*v, where_ + std::string(name) + ".", notes_);
+    inner.get("count", out.count);
+    inner.get("from", out.from);
+  }
 
   const Json* find(std::string_view name) const {
     auto it = obj_.find(name);
@@ -393,6 +424,12 @@ void repair(Save_json& s, std::vector<std::string>& notes, const Hero_excel_list
   clamp_field("game_play_count", s.game_play_count, std::numeric_limits<int>::min(), kMultiplierMax, notes);
   clamp_field("multiplier_max_count", s.multiplier_max_count, std::numeric_limits<int>::min(), kMultiplierMax,
               notes);
+  // A waiting power reward names who granted it with one of the words the game writes.
+  const std::string& from = s.power_wait.from;
+  if (!from.empty() && !reward_from::known(from)) {
+    notes.push_back("power_wait.from is not a source the game knows, cleared");
+    s.power_wait.from.clear();
+  }
 }
 
 }  // namespace core

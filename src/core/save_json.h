@@ -11,6 +11,15 @@ namespace core {
 
 using platform::DateTime;
 
+// A "power" reward whose price or gift is taken but whose hero the player has not picked yet. It is
+// offered again at start-up until a hero is picked, so a quit at the choice loses nothing.
+struct Power_wait {
+  int count = 0;     // the power to give
+  std::string from;  // who granted it (a word of reward_from)
+  bool waiting() const { return count > 0; }
+  bool operator==(const Power_wait&) const = default;
+};
+
 // The save record: all of the player's progress. Fields in their stored order.
 struct Save_json {
   bool new_game = false;
@@ -59,6 +68,8 @@ struct Save_json {
   std::array<bool, 50> pass_active_reward_add{};
   std::array<bool, 3> ads_reward_show{};
   std::vector<HeroPtr> list_hero;
+  // Stored only while one waits: a record without one is written as before it existed.
+  Power_wait power_wait;
 
   // The active hero, or null when the list is empty (never, after start-up).
   Hero* active_hero() const {
@@ -121,6 +132,7 @@ void visit_fields(V&& v, R&... s) {
   v("pass_active_reward_add", s.pass_active_reward_add...);
   v("ads_reward_show", s.ads_reward_show...);
   v("list_hero", s.list_hero...);
+  v("power_wait", s.power_wait...);
 }
 
 // The same for a hero record's members.

@@ -1,5 +1,7 @@
 #include "core/start_game.h"
 
+#include <utility>
+
 #include "core/check_time.h"
 #include "core/hero_list.h"
 #include "core/save.h"
@@ -35,6 +37,20 @@ void StartGame::Start_Game() {
   ev.new_token_event.publish();
   ev.startGame_event.publish();
   ctx_.save.start_game = true;
+  // Over the main panel only: a new player chooses a language and a name first, and the power
+  // keeps waiting until a later start.
+  if (s.new_game && s.power_wait.waiting()) Offer_power_wait();
+}
+
+void StartGame::Offer_power_wait() {
+  Save_json& s = ctx_.save.save;
+  // The choice puts it back in the record as it opens; a request the hub did not take leaves the
+  // record without it, and it is kept for the next start.
+  const Power_wait wait = std::exchange(s.power_wait, {});
+  ctx_.pf.log.log("Start: " + std::to_string(wait.count) + " power (" + (wait.from.empty() ? "?" : wait.from) +
+                  ") waits for its hero");
+  ctx_.ev.addReward_event.publish({"power", wait.count, 0, wait.from});
+  if (!s.power_wait.waiting()) s.power_wait = wait;
 }
 
 void StartGame::New_game() {

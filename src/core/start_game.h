@@ -14,6 +14,8 @@ class StartGame {
 
   void Start_Game();
   void New_game();
+  // A power reward paid for in an earlier run whose hero was never picked: its choice opens again.
+  void Offer_power_wait();
 
   // The chest weights a new game starts with.
   static constexpr std::array<int, 12> new_game_chances{65717, 4000, 2667, 61333, 667, 333,

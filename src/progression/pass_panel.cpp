@@ -82,7 +82,7 @@ void Pass_reward::Add_reward() {
     if (!ctx_.save.Takes_reward()) return;
     const auto i = static_cast<std::size_t>(id);
     (pass_active ? rec.pass_active_reward_add[i] : rec.pass_free_reward_add[i]) = true;
-    ctx_.ev.addReward_event.publish({name(type_Reward), reward_count, skin_n});
+    ctx_.ev.addReward_event.publish({name(type_Reward), reward_count, skin_n, core::reward_from::pass});
   }
   Show();
 }

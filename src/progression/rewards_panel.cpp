@@ -83,7 +83,7 @@ void Reward::Add_reward() {
     if (!ctx_.save.Takes_reward()) return;
     claimed = true;
     Check_Reward();
-    ctx_.ev.addReward_event.publish({name(type_Reward), reward_count, 0});
+    ctx_.ev.addReward_event.publish({name(type_Reward), reward_count, 0, core::reward_from::road});
   } else if (!claimed) {
     ctx_.ev.info_event.publish(ctx_.pf.localization.text("Info.NoBooty"));
   }

@@ -54,7 +54,7 @@ void Shop_panel::Buy(std::size_t i) {
   if (!ctx_.save.Takes_reward()) return;
   have -= b.price;
   Check_Buy();
-  ctx_.ev.addReward_event.publish({b.kind, b.count, 0});
+  ctx_.ev.addReward_event.publish({b.kind, b.count, 0, core::reward_from::shop});
 }
 
 void Shop_panel::Add_Free() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "core/hero_list.h"
 #include "core/save.h"
@@ -40,7 +41,7 @@ Add_reward::Add_reward(core::Context& ctx) : ctx_(ctx) {
       {"main_y_with_bonus", kMainYWithBonus}, {"main_y_alone", kMainYAlone}};
   for (const auto& [name, value] : numbers) steps.set(name, value);
   ctx.ev.start_addReward_event.subscribe(
-      [this](const core::Reward_request& r) { Add_Reward(r.type, r.count, r.skin); });
+      [this](const core::Reward_request& r) { Add_Reward(r.type, r.count, r.skin, r.from); });
   bind(ctx.ui);
 }
 
@@ -54,7 +55,7 @@ Add_reward::~Add_reward() {
 
 // ---- requests ----
 
-void Add_reward::Add_Reward(const std::string& type, int count, int skin) {
+void Add_reward::Add_Reward(const std::string& type, int count, int skin, const std::string& from) {
   cristal = false;
   item_count = 0;
   item_n = 0;
@@ -80,7 +81,13 @@ void Add_reward::Add_Reward(const std::string& type, int count, int skin) {
     cristal_count = count;
     Add_Cristal();
   } else if (type == "power") {
-    power_count = count;
+    // Its price or gift is already taken: until a hero is picked the power waits in the record, so
+    // a quit or a kill at the choice offers it again at the next start. One still waiting from an
+    // earlier run joins this one.
+    core::Power_wait& wait = ctx_.save.save.power_wait;
+    const std::int64_t joined = std::int64_t{count} + (wait.waiting() ? wait.count : 0);
+    power_count = static_cast<int>(std::min<std::int64_t>(joined, std::numeric_limits<int>::max()));
+    wait = {power_count, from};
     Add_power_chose();
   } else if (type == "token") {
     token_count = count;
@@ -110,6 +117,7 @@ void Add_reward::Chose_hero_add_power(int id) {
   // step shows, would otherwise credit the amount again.
   if (!reward[kChoiceStep].visible()) return;
   if (!Owned(id)) return;
+  ctx_.save.save.power_wait = {};
   Show_add_power(id, power_count);
 }
 

@@ -101,7 +101,9 @@ class Add_reward {
   std::vector<Item> show_item;
 
   // Requests.
-  void Add_Reward(const std::string& type, int count, int skin);
+  // `from` names who grants it: a "power" reward waits in the record under that name until its hero
+  // is picked.
+  void Add_Reward(const std::string& type, int count, int skin, const std::string& from = {});
   void Chose_hero_add_power(int id);
 
   // Grants: each shows its step panel, blocks taps, credits and publishes.

@@ -221,12 +221,13 @@ TEST(SaveCodec, ChangingAnyOneMemberMakesADifferentRecord) {
           else if constexpr (std::is_same_v<T, std::string>) field += "x";
           else if constexpr (std::is_same_v<T, DateTime>) field = field.add_seconds(1);
           else if constexpr (std::is_same_v<T, std::vector<core::HeroPtr>>) field.back()->power += 1;
+          else if constexpr (std::is_same_v<T, core::Power_wait>) field.count += 1;
           else field[0] = !field[0];  // arrays of ints and of flags
         },
         changed);
     EXPECT_FALSE(core::same_record(changed, full_record())) << name;
   }
-  EXPECT_EQ(members, 46);
+  EXPECT_EQ(members, 47);
   // A hero differing in one member makes the records differ too.
   int hero_members = 0;
   core::visit_hero_fields([&](std::string_view, auto&) { ++hero_members; }, *full_record().list_hero[0]);
@@ -297,6 +298,41 @@ TEST(SaveCodec, WrongTypesAndLengthsAreMendedAndNoted) {
   EXPECT_EQ(notes.size(), 5u);  // cristals, music, reward_add, statistics, the stray hero
 }
 
+// A power reward waiting for its hero is written last, and only while it waits: a record without one
+// is stored as it always was (the sample above). What is read is written back the same.
+TEST(SaveCodec, AWaitingPowerRewardIsStoredOnlyWhileItWaits) {
+  struct Case {
+    const char* stored;
+    core::Power_wait read;
+    std::size_t notes;
+    bool written;
+  };
+  const Case cases[] = {
+      {R"({"count": 220, "from": "shop"})", {220, "shop"}, 0, true},
+      {R"({"count": 40})", {40, ""}, 0, true},
+      {R"({"count": 0, "from": "road"})", {0, "road"}, 0, false},
+      {R"({"count": -5, "from": "ads"})", {-5, "ads"}, 0, false},
+      {R"({"count": "lots", "from": "pass"})", {0, "pass"}, 1, false},
+      {"200", {}, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Json j = Json::parse(core::to_text(full_record()));
+    j["power_wait"] = Json::parse(c.stored);
+    std::vector<std::string> notes;
+    const auto s = core::from_text(j.dump(4), notes);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->power_wait, c.read);
+    EXPECT_EQ(notes.size(), c.notes);
+    const Json back = Json::parse(core::to_text(*s));
+    EXPECT_EQ(back.contains("power_wait"), c.written);
+    if (c.written) {
+      EXPECT_EQ(std::prev(back.end()).key(), "power_wait");
+      EXPECT_EQ(back["power_wait"], (Json{{"count", c.read.count}, {"from", c.read.from}}));
+    }
+  }
+}
+
 TEST(SaveCodec, TextsThatAreNotARecordAreRefused) {
   for (const char* text : {"", "{", "not json", "[1, 2]", "42", "\"Save\"", "null", "{\"new_game\": tru}"}) {
     std::vector<std::string> notes;
@@ -323,6 +359,7 @@ TEST(SaveRepair, ValuesTheGameWouldCrashOnComeBackInRange) {
       {"level", [](Save_json& s) { s.list_hero[0]->power_lv = 0; }, [](const Save_json& s) { return s.list_hero[0]->power_lv == 1; }},
       {"worn look", [](Save_json& s) { s.list_hero[0]->skin_active = -1; }, [](const Save_json& s) { return s.list_hero[0]->skin_active == 0; }},
       {"no looks", [](Save_json& s) { s.list_hero[0]->skin_open.clear(); }, [](const Save_json& s) { return s.list_hero[0]->skin_open == std::vector<int>{0}; }},
+      {"power source", [](Save_json& s) { s.power_wait = {220, "elsewhere"}; }, [](const Save_json& s) { return s.power_wait == core::Power_wait{220, ""}; }},
       {"empty hero list", [](Save_json& s) { s.list_hero.clear(); }, [](const Save_json& s) { return s.list_hero.size() == 1 && s.list_hero[0]->id == 0 && s.hero_active_n == 0; }},
   };
   for (const Case& c : cases) {

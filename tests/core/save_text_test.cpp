@@ -17,6 +17,13 @@ Json tree(const T& v) {
   return v;
 }
 Json tree(const core::DateTime& v) { return v.iso(); }
+Json tree(const core::Power_wait& v) { return Json{{"count", v.count}, {"from", v.from}}; }
+// A power reward is written only while it waits.
+template <typename T>
+bool written(const T&) {
+  return true;
+}
+bool written(const core::Power_wait& v) { return v.waiting(); }
 Json tree(const core::Hero& h) {
   Json j = Json::object();
   core::visit_hero_fields([&j](std::string_view name, const auto& f) { j[std::string(name)] = tree(f); }, h);
@@ -30,7 +37,11 @@ Json tree(const std::vector<core::HeroPtr>& heroes) {
 }
 std::string library_text(const core::Save_json& s) {
   Json j = Json::object();
-  core::visit_fields([&j](std::string_view name, const auto& f) { j[std::string(name)] = tree(f); }, s);
+  core::visit_fields(
+      [&j](std::string_view name, const auto& f) {
+        if (written(f)) j[std::string(name)] = tree(f);
+      },
+      s);
   return j.dump(4, ' ', false, Json::error_handler_t::replace);
 }
 
@@ -63,6 +74,7 @@ TEST(SaveText, WritesWhatTheLibrarysPrettyPrintWrites) {
       {"a name with quotes and a backslash", [](core::Save_json& s) { s.name_hero = "say \"hi\" \\o/"; }},
       {"a name with control characters", [](core::Save_json& s) { s.name_hero = "a\nb\tc\x01\x1f\x7f end"; }},
       {"a name in other scripts", [](core::Save_json& s) { s.name_hero = "Zo\xC3\xAB \xE5\x8B\x87\xE8\x80\x85"; }},
+      {"a power reward waiting", [](core::Save_json& s) { s.power_wait = {220, "shop"}; }},
       {"a name that is not UTF-8", [](core::Save_json& s) { s.name_hero = "bad \xC3 \xFF\xFE tail \xE5\x8B"; }},
   };
   for (const Case& c : cases) {

@@ -309,3 +309,99 @@ TEST(Game, ARelativeDataDirectoryExportsWhereThePageSays) {
 }
 
 }  // namespace
+
+namespace {
+
+// A power reward is paid for when it is asked for and given only when its hero is picked: whatever
+// ends the run at the choice, the next start gives it, or nothing was taken.
+TEST(Game, APowerRewardLeftAtItsChoiceIsOfferedAtTheNextStart) {
+  enum class End { quit, pause_and_kill, kill };
+  struct Case {
+    const char* name;
+    int power;
+    void (*ask)(AppRun&);  // from the main panel to the choice
+    End end;
+  };
+  const auto shop = [](AppRun& run) {
+    ASSERT_TRUE(run.game.press("Shop_panel.Open"));
+    run.desktop.scheduler().advance(0.5);
+    ASSERT_TRUE(run.game.press("Shop_panel.Buy_power"));
+  };
+  const auto ad_gift = [](AppRun& run) {
+    ASSERT_TRUE(run.game.press("Ads_panel.Open"));
+    run.desktop.scheduler().advance(2.0);  // the first ad has loaded
+    ASSERT_TRUE(run.game.press("Ads_panel.Show_ads_reward", {0}));
+    // The ad is watched to its end and closes by itself.
+    for (int i = 0; i < 150; ++i) run.desktop.scheduler().advance(0.1);
+  };
+  const auto road_node = [](AppRun& run) {
+    ASSERT_TRUE(run.game.press("Rewards_panel.Open"));
+    run.desktop.scheduler().advance(0.5);
+    ASSERT_TRUE(run.game.press("Reward.Add_reward", {6}));  // 40 power at 260 booty
+  };
+  const Case cases[] = {
+      {"shop, quit", 220, shop, End::quit},
+      {"shop, pause and kill", 220, shop, End::pause_and_kill},
+      {"shop, kill", 220, shop, End::kill},
+      {"ad gift, quit", 200, ad_gift, End::quit},
+      {"ad gift, pause and kill", 200, ad_gift, End::pause_and_kill},
+      {"ad gift, kill", 200, ad_gift, End::kill},
+      {"road node, quit", 40, road_node, End::quit},
+      {"road node, pause and kill", 40, road_node, End::pause_and_kill},
+      {"road node, kill", 40, road_node, End::kill},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir{"chestbound_game"};
+    AppRun(dir.path).start_and_quit();
+    json j = stored(dir.path);
+    j["new_game"] = true;
+    j["name_hero"] = "Tamsin";
+    j["cristals_count"] = 95;
+    j["booty_count"] = 260;
+    write_file(dir.path / "Save", j.dump(2));
+    const json before = stored(dir.path);
+
+    {
+      AppRun run(dir.path);
+      run.game.load_save();
+      run.game.start_main_screen();
+      run.desktop.scheduler().advance(0.1);
+      c.ask(run);
+      run.desktop.scheduler().advance(0.5);
+      ASSERT_TRUE(run.game.registry().find_element("Add_reward.reward_10")->visible()) << "the choice is open";
+      if (c.end == End::quit) run.game.quit();
+      if (c.end == End::pause_and_kill) run.game.pause();
+      run.desktop.store().flush();  // what reached the disk; a kill stops here
+    }
+
+    AppRun next(dir.path);
+    next.game.load_save();
+    next.game.start_main_screen();
+    next.desktop.scheduler().advance(0.5);
+    const core::Save_json& s = next.game.save().save;
+    const bool offered = next.game.registry().find_element("Add_reward.reward_10")->visible();
+    if (c.end == End::kill) {
+      // Nothing of the run was written: the price is still there and nothing is offered.
+      EXPECT_FALSE(offered);
+      EXPECT_EQ(s.cristals_count, before.at("cristals_count"));
+      EXPECT_EQ(s.ads_reward_show[0], false);
+      EXPECT_EQ(s.reward_add[6], false);
+      continue;
+    }
+    EXPECT_TRUE(offered) << "the choice opens again";
+    if (!offered) continue;
+    EXPECT_EQ(next.game.registry().find_element("Add_reward.count_power_add_panel_t")->get_string("text"),
+              std::to_string(c.power));
+    const int power = s.list_hero[0]->power;
+    ASSERT_TRUE(next.game.press("Add_reward.Chose_hero_add_power", {0}));
+    next.desktop.scheduler().advance(0.7);
+    EXPECT_EQ(s.list_hero[0]->power, power + c.power);
+    next.game.quit();
+    const json after = stored(dir.path);
+    EXPECT_FALSE(after.contains("power_wait")) << "given once";
+    EXPECT_EQ(after.at("list_hero")[0].at("power"), power + c.power);
+  }
+}
+
+}  // namespace

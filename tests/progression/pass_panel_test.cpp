@@ -223,7 +223,7 @@ TEST(PassNodes, APaidNodeIsRefusedWithoutThePassThenGrantedOnceAfterBuyingIt) {
   EXPECT_EQ(w.node(2).panel.sprite(), w.node(2).panel_2);
   w.finish_reward();
   w.node(2).Add_reward();
-  EXPECT_THAT(w.granted, ElementsAre(Reward_request{"pass", 0, 0}, Reward_request{"power", 60, 0}));
+  EXPECT_THAT(w.granted, ElementsAre(Reward_request{"pass", 0, 0}, Reward_request{"power", 60, 0, "pass"}));
   EXPECT_EQ(w.notices.size(), 1u);
 }
 
@@ -232,7 +232,7 @@ TEST(PassNodes, ALookNodeSendsItsHeroAndLook) {
   w.rec().lv_pass_count = 10;
   w.rec().buy_pass = true;
   w.node(3).Add_reward();
-  EXPECT_THAT(w.granted, ElementsAre(Reward_request{"skin", 12, 1}));
+  EXPECT_THAT(w.granted, ElementsAre(Reward_request{"skin", 12, 1, "pass"}));
 }
 
 TEST(PassBuyPass, FourHundredCristalsBuyThePaidRowOnce) {
@@ -262,12 +262,12 @@ TEST(PassNodes, AQuickSecondClaimOrPurchaseTakesNothing) {
   EXPECT_FALSE(w.rec().pass_free_reward_add[1]);
   EXPECT_FALSE(w.rec().buy_pass);
   EXPECT_EQ(w.rec().cristals_count, 400);
-  EXPECT_THAT(w.granted, ElementsAre(Reward_request{"coins", 100, 0}));
+  EXPECT_THAT(w.granted, ElementsAre(Reward_request{"coins", 100, 0, "pass"}));
 
   w.finish_reward();
   w.node(1).Add_reward();
   EXPECT_TRUE(w.rec().pass_free_reward_add[1]);
-  EXPECT_THAT(w.granted, ElementsAre(Reward_request{"coins", 100, 0}, Reward_request{"chest", 0, 0}));
+  EXPECT_THAT(w.granted, ElementsAre(Reward_request{"coins", 100, 0, "pass"}, Reward_request{"chest", 0, 0, "pass"}));
 }
 
 TEST(PassNodes, TapsWhileAnAdvertisementIsFetchedAreIgnored) {

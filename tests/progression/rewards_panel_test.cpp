@@ -90,7 +90,7 @@ TEST(BootyRoad, TapsOnLockedClaimedAndBlockedNodes) {
       EXPECT_EQ(w.notices[0], w.text("Info.NoBooty")) << c.what;
     }
     if (c.request)
-      EXPECT_THAT(w.granted, ElementsAre(Reward_request{"hero", 4, 0})) << c.what;
+      EXPECT_THAT(w.granted, ElementsAre(Reward_request{"hero", 4, 0, "road"})) << c.what;
     else
       EXPECT_THAT(w.granted, IsEmpty()) << c.what;
     EXPECT_EQ(w.rec().reward_add[1], c.claimed || c.request) << c.what;
@@ -107,7 +107,7 @@ TEST(BootyRoad, AClaimMarksTheNodeBeforeTheRequestSoItCannotBeClaimedTwice) {
   EXPECT_TRUE(w.node(0).reward_ok.visible());
   w.finish_reward();
   w.node(0).Add_reward();
-  EXPECT_THAT(w.granted, ElementsAre(Reward_request{"chest", 1, 0}));
+  EXPECT_THAT(w.granted, ElementsAre(Reward_request{"chest", 1, 0, "road"}));
   EXPECT_THAT(w.notices, IsEmpty());
 }
 
@@ -120,12 +120,12 @@ TEST(BootyRoad, AQuickTapOnASecondNodeLeavesItClaimable) {
   w.node(2).Add_reward();
   EXPECT_FALSE(w.rec().reward_add[2]);
   EXPECT_TRUE(w.node(2).active);
-  EXPECT_THAT(w.granted, ElementsAre(Reward_request{"chest", 1, 0}));
+  EXPECT_THAT(w.granted, ElementsAre(Reward_request{"chest", 1, 0, "road"}));
 
   w.finish_reward();
   w.node(2).Add_reward();
   EXPECT_TRUE(w.rec().reward_add[2]);
-  EXPECT_THAT(w.granted, ElementsAre(Reward_request{"chest", 1, 0}, Reward_request{"cristal", 15, 0}));
+  EXPECT_THAT(w.granted, ElementsAre(Reward_request{"chest", 1, 0, "road"}, Reward_request{"cristal", 15, 0, "road"}));
 }
 
 TEST(BootyRoad, ANodeLeftUnclaimedLocksAgainWhenTheBootyFalls) {

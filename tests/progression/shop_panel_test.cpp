@@ -33,13 +33,13 @@ TEST(ShopBundles, EachBundleSellsAtExactlyItsPriceAndNotOneBelow) {
   };
   using S = core::Save_json;
   const Case cases[] = {
-      {"Buy_power", &S::cristals_count, 95, 1, {"power", 220, 0}, "Info.NoCristal"},
-      {"Buy_token", &S::cristals_count, 50, 2, {"token", 1000, 0}, "Info.NoCristal"},
-      {"Buy_ticket", &S::cristals_count, 30, 3, {"tickets", 20, 0}, "Info.NoCristal"},
-      {"Buy_coint", &S::cristals_count, 100, 4, {"coins", 1000, 0}, "Info.NoCristal"},
-      {"Buy_cristal", &S::coint_count, 1200, 5, {"cristal", 100, 0}, "Info.NoCoint"},
-      {"Buy_chest_2", &S::star_count, 500, 6, {"chest", 1, 0}, "Info.NoStar"},
-      {"Buy_chest_3", &S::star_count, 1500, 7, {"chest", 2, 0}, "Info.NoStar"},
+      {"Buy_power", &S::cristals_count, 95, 1, {"power", 220, 0, "shop"}, "Info.NoCristal"},
+      {"Buy_token", &S::cristals_count, 50, 2, {"token", 1000, 0, "shop"}, "Info.NoCristal"},
+      {"Buy_ticket", &S::cristals_count, 30, 3, {"tickets", 20, 0, "shop"}, "Info.NoCristal"},
+      {"Buy_coint", &S::cristals_count, 100, 4, {"coins", 1000, 0, "shop"}, "Info.NoCristal"},
+      {"Buy_cristal", &S::coint_count, 1200, 5, {"cristal", 100, 0, "shop"}, "Info.NoCoint"},
+      {"Buy_chest_2", &S::star_count, 500, 6, {"chest", 1, 0, "shop"}, "Info.NoStar"},
+      {"Buy_chest_3", &S::star_count, 1500, 7, {"chest", 2, 0, "shop"}, "Info.NoStar"},
   };
   for (const auto& c : cases) {
     for (int have : {c.price, c.price - 1}) {
@@ -80,7 +80,7 @@ TEST(ShopBundles, TwoQuickPurchasesSpendOnce) {
   w.shop.Add_Free();
   EXPECT_EQ(w.rec().cristals_count, 95);
   EXPECT_FALSE(w.rec().shop_free_add);
-  EXPECT_THAT(w.granted, ElementsAre(Reward_request{"power", 220, 0}));
+  EXPECT_THAT(w.granted, ElementsAre(Reward_request{"power", 220, 0, "shop"}));
 
   w.finish_reward();
   w.shop.Buy_power();
