@@ -196,6 +196,7 @@ inline constexpr Member_range kRecordRanges[] = {
     {kChestChanceKey, {0, 100'000}},      // the roll scales them to sum to at most the top draw
     {"hero_rarity_count", {0, kCountMax}},
     {"open_chest", {0, kCountMax}},
+    {"power_wait", {0, kCountMax}},       // its count: rewards that wait join theirs
 };
 
 inline constexpr Member_range kHeroRanges[] = {

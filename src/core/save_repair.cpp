@@ -71,7 +71,7 @@ struct Holder {
       visit_hero_fields(inner, *heroes[i]);
     }
   }
-  void operator()(std::string_view name, Power_wait& p) { hold(std::string(name) + ".count", p.count); }
+  void operator()(std::string_view name, Power_wait& p) { hold(name, std::string(name) + ".count", p.count); }
   // Flags, texts and date-times cannot overflow.
   template <typename T>
   void operator()(std::string_view, T&) {}

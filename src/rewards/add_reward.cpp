@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "core/hero_list.h"
 #include "core/save.h"
@@ -85,8 +84,8 @@ void Add_reward::Add_Reward(const std::string& type, int count, int skin, const 
     // a quit or a kill at the choice offers it again at the next start. One still waiting from an
     // earlier run joins this one.
     core::Power_wait& wait = ctx_.save.save.power_wait;
-    const std::int64_t joined = std::int64_t{count} + (wait.waiting() ? wait.count : 0);
-    power_count = static_cast<int>(std::min<std::int64_t>(joined, std::numeric_limits<int>::max()));
+    power_count = count;
+    if (wait.waiting()) core::grant(power_count, wait.count, core::range_of("power_wait"));
     wait = {power_count, from};
     Add_power_chose();
   } else if (type == "token") {

@@ -505,7 +505,8 @@ TEST(SaveRepair, EveryWholeNumberMemberHasItsRange) {
   const auto numbers = [](std::vector<std::string_view>& names) {
     return [&names](std::string_view name, auto& field) {
       using T = std::decay_t<decltype(field)>;
-      if constexpr (std::is_same_v<T, int> || std::is_same_v<T, std::vector<int>> || Int_array<T>::value)
+      if constexpr (std::is_same_v<T, int> || std::is_same_v<T, std::vector<int>> || Int_array<T>::value ||
+                    std::is_same_v<T, core::Power_wait>)
         names.push_back(name);
     };
   };
