@@ -55,7 +55,8 @@ PanelBase {
                     id: area
                     anchors.fill: parent
                     ringRadius: 30
-                    onActivated: Bridge.press("language_panel.New_Language", [index])
+                    op: "language_panel.New_Language"
+                    args: [index]
                 }
             }
         }

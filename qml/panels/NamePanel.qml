@@ -112,7 +112,8 @@ PanelBase {
                     Tappable {
                         id: tap
                         anchors.fill: parent
-                        onActivated: Bridge.press("Name_panel.Chose", [index])
+                        op: "Name_panel.Chose"
+                        args: [index]
                         // Tabbing down the grid brings the focused avatar into view.
                         onActiveFocusChanged: if (activeFocus) grid.contentY = Math.max(0, Math.min(parent.y, grid.contentHeight - grid.height))
                     }
@@ -157,7 +158,7 @@ PanelBase {
             id: okArea
             anchors.fill: parent
             ringRadius: 30
-            onActivated: Bridge.press("Name_panel.Ok", [])
+            op: "Name_panel.Ok"
         }
     }
 }

@@ -152,7 +152,8 @@ Item {
             id: tap
             anchors.fill: parent
             enabled: card.n >= 0
-            onActivated: Bridge.press("Pass_reward.Add_reward", [card.n])
+            op: "Pass_reward.Add_reward"
+            args: [card.n]
         }
     }
 

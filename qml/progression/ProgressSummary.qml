@@ -130,7 +130,7 @@ Item {
         Tappable {
             anchors.fill: parent
             ringRadius: 16
-            onActivated: Bridge.press("Pass_panel.Open", [])
+            op: "Pass_panel.Open"
         }
     }
 }

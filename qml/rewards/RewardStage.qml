@@ -18,8 +18,9 @@ Item {
 
     // Every tap on the panel goes to the game, which decides whether it counts.
     MouseArea {
+        readonly property string op: "Add_reward.Show_open_chest"
         anchors.fill: parent
-        onClicked: Bridge.call("Add_reward.Show_open_chest", [])
+        onClicked: Bridge.call(op, [])
     }
 
     // ---- the closed chest, and its opening ----

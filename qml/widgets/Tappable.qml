@@ -6,9 +6,16 @@ import Chestbound
 MouseArea {
     id: area
     signal activated()
+    // The operation a press sends, when it is only that: a play script's tap finds the button by it.
+    property string op: ""
+    property var args: []
+    function fire() {
+        if (op !== "") Bridge.press(op, args)
+        area.activated()
+    }
     property real ringRadius: 14
     activeFocusOnTab: true
-    onClicked: area.activated()
+    onClicked: area.fire()
     // While an ad flow covers the screen, a key reaches only the ad's own buttons, as a tap does.
     readonly property bool covered: Bridge.el("ADS_Load_panel.ads_show").p.visible === true
     property bool onAdLayer: false  // an ad's own button
@@ -17,7 +24,7 @@ MouseArea {
     property bool onPrompt: false
     Keys.onPressed: (event) => {
         if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
-            if (!event.isAutoRepeat && !(covered && !onAdLayer) && !(prompted && !onPrompt)) area.activated()
+            if (!event.isAutoRepeat && !(covered && !onAdLayer) && !(prompted && !onPrompt)) area.fire()
             event.accepted = true
         }
     }

@@ -50,6 +50,7 @@
 #include "qt/stand_ins.h"
 #include "qt/stop_signals.h"
 #include "qt/text_fit.h"
+#include "qt/touch_screen.h"
 #include "qt/wayland_seat.h"
 #include "ui/registry.h"
 
@@ -391,6 +392,11 @@ void App::start_script() {
   h.ready = [this] { return main_started_; };
   h.press = [this](const std::string& op, const std::vector<int>& args) { return press(op, args); };
   h.has_component = [this](const std::string& c) { return has_component(c); };
+  auto finger = std::make_shared<TouchScreen>(window_.data());
+  h.tap = [finger](const std::string& op, const std::vector<int>& args, std::string& why) {
+    return finger->tap(op, args, why);
+  };
+  h.swipe = [finger](double x1, double y1, double x2, double y2, double s) { finger->swipe({x1, y1}, {x2, y2}, s); };
   h.is_input = [this](const std::string& name) {
     return dynamic_cast<ui::Input*>(game_->registry().find_element(name)) != nullptr;
   };

@@ -42,21 +42,48 @@ std::optional<ScriptCommand> parse_script_line(const std::string& raw, std::stri
   const std::string word = line.substr(0, sp);
   const std::string rest = sp == std::string::npos ? std::string() : trim(line.substr(sp));
   ScriptCommand c{};
-  if (word == "press") {
-    c.kind = ScriptCommand::Kind::press;
+  if (word == "press" || word == "tap") {
+    c.kind = word == "press" ? ScriptCommand::Kind::press : ScriptCommand::Kind::tap;
     std::istringstream in(rest);
     in >> c.target;
     if (c.target.find('.') == std::string::npos) {
-      error = "press wants COMPONENT.OPERATION";
+      error = word + " wants COMPONENT.OPERATION";
       return std::nullopt;
     }
     for (std::string w; in >> w;) {
       int v = 0;
       if (!whole_int(w, v)) {
-        error = "press takes whole numbers after the operation, not '" + w + "'";
+        error = word + " takes whole numbers after the operation, not '" + w + "'";
         return std::nullopt;
       }
       c.args.push_back(v);
+    }
+  } else if (word == "swipe") {
+    c.kind = ScriptCommand::Kind::swipe;
+    c.seconds = 0.3;
+    std::istringstream in(rest);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    bool ok = words.size() == 4 || words.size() == 5;
+    for (std::size_t i = 0; ok && i < words.size(); ++i) {
+      try {
+        std::size_t used = 0;
+        const double v = std::stod(words[i], &used);
+        ok = used == words[i].size() && std::isfinite(v);
+        if (i < 4) {
+          ok = ok && v >= -10000 && v <= 10000;
+          c.points.push_back(v);
+        } else {
+          ok = ok && v > 0 && v <= 10;
+          c.seconds = v;
+        }
+      } catch (const std::exception&) {
+        ok = false;
+      }
+    }
+    if (!ok) {
+      error = "swipe wants X1 Y1 X2 Y2 on the canvas and at most 10 SECONDS, not '" + rest + "'";
+      return std::nullopt;
     }
   } else if (word == "type") {
     c.kind = ScriptCommand::Kind::type;
@@ -137,14 +164,17 @@ void ScriptRunner::step() {
   }
   const bool acts_on_game = cmd->kind == ScriptCommand::Kind::press || cmd->kind == ScriptCommand::Kind::type ||
                             cmd->kind == ScriptCommand::Kind::back || cmd->kind == ScriptCommand::Kind::key ||
-                            cmd->kind == ScriptCommand::Kind::keys;
+                            cmd->kind == ScriptCommand::Kind::keys || cmd->kind == ScriptCommand::Kind::tap ||
+                            cmd->kind == ScriptCommand::Kind::swipe;
   if (acts_on_game && !host_.ready()) {
     waited_for_ready_ms_ += kReadyPollMs;
     if (waited_for_ready_ms_ > kReadyTimeoutMs) return stop_with("the main screen did not come up");
     return next(kReadyPollMs);
   }
+  // A finger lands on what is drawn: a panel still being built is waited for, as for a picture.
   const bool needs_layout = cmd->kind == ScriptCommand::Kind::screenshot || cmd->kind == ScriptCommand::Kind::type ||
-                            cmd->kind == ScriptCommand::Kind::key || cmd->kind == ScriptCommand::Kind::keys;
+                            cmd->kind == ScriptCommand::Kind::key || cmd->kind == ScriptCommand::Kind::keys ||
+                            cmd->kind == ScriptCommand::Kind::tap || cmd->kind == ScriptCommand::Kind::swipe;
   if (needs_layout && host_.ready() && host_.settled && !host_.settled() && waited_for_layout_ms_ < kLayoutTimeoutMs) {
     waited_for_layout_ms_ += kReadyPollMs;
     return next(kReadyPollMs);
@@ -158,6 +188,21 @@ void ScriptRunner::step() {
         if (!host_.has_component(component)) return stop_with("unknown component '" + component + "'");
         return stop_with("unknown operation '" + cmd->target + "'");
       }
+      break;
+    case ScriptCommand::Kind::tap: {
+      std::string why;
+      if (!host_.tap || !host_.tap(cmd->target, cmd->args, why)) {
+        const std::string component = cmd->target.substr(0, cmd->target.find('.'));
+        if (!host_.has_component(component)) return stop_with("unknown component '" + component + "'");
+        return stop_with("cannot tap '" + cmd->target + "': " + (why.empty() ? "no touch screen here" : why));
+      }
+      break;
+    }
+    case ScriptCommand::Kind::swipe:
+      if (!host_.swipe) return stop_with("no touch screen here");
+      host_.swipe(cmd->points[0], cmd->points[1], cmd->points[2], cmd->points[3], cmd->seconds);
+      // The next line runs once the finger is up.
+      delay_ms = static_cast<int>(std::lround(cmd->seconds * 1000)) + 20;
       break;
     case ScriptCommand::Kind::type: {
       std::string target, text = cmd->text;

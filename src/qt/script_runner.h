@@ -13,11 +13,12 @@ namespace qtfront {
 
 // One line of a play script.
 struct ScriptCommand {
-  enum class Kind { press, type, back, wait, screenshot, quit, key, keys } kind;
-  std::string target;     // press: "Component.Operation"; type: "Component.field" or empty (focus)
-  std::vector<int> args;  // press
+  enum class Kind { press, type, back, wait, screenshot, quit, key, keys, tap, swipe } kind;
+  std::string target;     // press, tap: "Component.Operation"; type: "Component.field" or empty (focus)
+  std::vector<int> args;  // press, tap
+  std::vector<double> points;  // swipe: x1 y1 x2 y2 on the 540x960 canvas
   std::string text;       // type, keys: the text; screenshot: the file; key: the key names
-  double seconds = 0;     // wait
+  double seconds = 0;     // wait; swipe: how long the finger moves
 };
 
 // Reads one line; nullopt for a blank or comment line; on a malformed line, nullopt and `error`.
@@ -28,6 +29,11 @@ struct ScriptHost {
   std::function<bool()> ready;  // the main screen's operations exist
   std::function<bool(const std::string& op, const std::vector<int>& args)> press;
   std::function<bool(const std::string& component)> has_component;
+  // A finger's press and release at the centre of the visible button bound to the operation (and
+  // to these numbers, when given); false with the reason when there is none or something covers it.
+  std::function<bool(const std::string& op, const std::vector<int>& args, std::string& why)> tap;
+  // A finger moved from (x1, y1) to (x2, y2) on the canvas over `seconds`; runs on the event loop.
+  std::function<void(double x1, double y1, double x2, double y2, double seconds)> swipe;
   std::function<bool(const std::string& name)> is_input;
   // Types into the named input field, or the focused one when the name is empty; false when none.
   std::function<bool(const std::string& name, const std::string& text)> type;
