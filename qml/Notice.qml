@@ -13,6 +13,9 @@ Item {
         height: label.implicitHeight + 28
         opacity: notice.shown ? 1 : 0
         visible: opacity > 0
+        // A new notice is said at once.
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: label.text
         Behavior on opacity { NumberAnimation { duration: 160 } }
         Rounded {
             anchors.fill: parent

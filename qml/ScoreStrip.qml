@@ -40,8 +40,8 @@ Row {
             if (total(digitSize, n) <= available) return n
         return minNarrow
     }
-    CounterPill { icon: "Items/cristal"; value: strip.values[0]; digitSize: strip.digitSize; narrow: strip.narrow; width: strip.pillWidth(0, strip.digitSize, strip.narrow) }
-    CounterPill { icon: "Items/coin"; value: strip.values[1]; digitSize: strip.digitSize; narrow: strip.narrow; width: strip.pillWidth(1, strip.digitSize, strip.narrow) }
-    CounterPill { icon: "Items/ticket"; value: strip.values[2]; digitSize: strip.digitSize; narrow: strip.narrow; width: strip.pillWidth(2, strip.digitSize, strip.narrow) }
-    CounterPill { icon: "Items/star"; value: strip.values[3]; digitSize: strip.digitSize; narrow: strip.narrow; width: strip.pillWidth(3, strip.digitSize, strip.narrow) }
+    CounterPill { icon: "Items/cristal"; wordKey: "Odds.Cristals"; value: strip.values[0]; digitSize: strip.digitSize; narrow: strip.narrow; width: strip.pillWidth(0, strip.digitSize, strip.narrow) }
+    CounterPill { icon: "Items/coin"; wordKey: "Odds.Coins"; value: strip.values[1]; digitSize: strip.digitSize; narrow: strip.narrow; width: strip.pillWidth(1, strip.digitSize, strip.narrow) }
+    CounterPill { icon: "Items/ticket"; wordKey: "Odds.Tickets"; value: strip.values[2]; digitSize: strip.digitSize; narrow: strip.narrow; width: strip.pillWidth(2, strip.digitSize, strip.narrow) }
+    CounterPill { icon: "Items/star"; wordKey: "Access.Stars"; value: strip.values[3]; digitSize: strip.digitSize; narrow: strip.narrow; width: strip.pillWidth(3, strip.digitSize, strip.narrow) }
 }

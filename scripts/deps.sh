@@ -9,6 +9,7 @@ CHESTBOUND_PACKAGES=(
   qml6-module-qtquick-shapes qml6-module-qtmultimedia qml6-module-qttest
   qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
   fonts-dejavu-core fonts-noto-cjk xvfb xauth dbus-daemon
+  python3-pyatspi at-spi2-core
   qt6-wayland weston
   clang libclang-rt-14-dev
   python3-aiosmtpd openssl

@@ -20,6 +20,8 @@ Item {
         id: face
         width: parent.width; height: 96
         op: "Hero_check_index.Open"
+        spoken: Bridge.tr("Page.Heroes", Bridge.lang) + ", " + (card.nameEl.p.text || "") + ", "
+                + Bridge.tr("Hero.Level", Bridge.lang) + " " + (card.levelEl.p.text || "")
         radius: 20
         light: "#ffb347"; deep: "#e0602a"
     }

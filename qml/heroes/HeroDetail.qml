@@ -163,6 +163,7 @@ Item {
             anchors.verticalCenter: frame.verticalCenter
             x: 10
             op: "Hero_full_info.Skin_left"
+            spoken: Bridge.tr("Access.LookBefore", Bridge.lang)
             icon: "ui/Icon_back"
             light: Theme.blue; deep: Theme.blueDeep
         }
@@ -172,6 +173,7 @@ Item {
             anchors.verticalCenter: frame.verticalCenter
             x: parent.width - width - 10
             op: "Hero_full_info.Skin_right"
+            spoken: Bridge.tr("Access.LookAfter", Bridge.lang)
             icon: "ui/Icon_back"
             light: Theme.blue; deep: Theme.blueDeep
             transform: Scale { origin.x: 29; xScale: -1 }
@@ -301,6 +303,7 @@ Item {
                 width: parent.width / 2 - 8
                 height: 74
                 op: "Hero_full_info.Up_LV"
+                spoken: Bridge.tr("Hero.Level_up", Bridge.lang) + ", " + (page.texts.price_t.p.text || "") + " " + Bridge.tr("Odds.Coins", Bridge.lang)
                 light: Theme.green; deep: Theme.greenDeep
                 Column {
                     anchors.centerIn: parent

@@ -30,6 +30,8 @@ Item {
         anchors.fill: parent
         op: "Hero_full_info.Open_panel"
         args: [card.heroId]
+        spoken: (card.nameEl.p.text || "") + ", " + (card.owned ? Bridge.tr("Hero.Level", Bridge.lang) + " " + (card.levelEl.p.text || "")
+                                                               : Bridge.tr("Access.Locked", Bridge.lang))
         radius: 20
         light: card.owned ? card.tint : "#5a5478"
         deep: card.owned ? Qt.darker(card.tint, 1.8) : "#2c2846"

@@ -10,6 +10,7 @@ Item {
     GameButton {
         anchors.fill: parent
         op: "Event_chose_panel.Open"
+        spoken: Bridge.tr("Page.Modes", Bridge.lang) + ", " + modeName.text
         radius: 20
         light: "#ffb347"; deep: "#e0602a"
     }
@@ -26,6 +27,7 @@ Item {
         mode: box.current
     }
     GameText {
+        id: modeName
         x: picture.width + 12; y: 6
         width: box.width - x - 16
         height: 42

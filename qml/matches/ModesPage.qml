@@ -28,6 +28,7 @@ PageFrame {
                 GameButton {
                     anchors.fill: parent
                     op: "Event_chose_panel.Chose"
+                    spoken: Bridge.tr("Event.Game_" + (index + 1), Bridge.lang)
                     args: [index]
                     radius: 18
                     light: tile.current ? "#ffd25a" : Theme.cardTop

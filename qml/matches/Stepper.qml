@@ -9,6 +9,7 @@ Row {
         width: 56; height: 56
         op: "Play_panel.Minus_game"
         label: "−"
+        spoken: Bridge.tr("Access.Fewer", Bridge.lang) + ", " + count.text
         labelSize: 30
         light: Theme.blue; deep: Theme.blueDeep
     }
@@ -25,6 +26,7 @@ Row {
                 sourceSize.width: 64; sourceSize.height: 64
             }
             GameText {
+                id: count
                 anchors.verticalCenter: parent.verticalCenter
                 text: Bridge.el("Play_panel.game_count_t").p.text || ""
                 color: Theme.gold
@@ -36,6 +38,7 @@ Row {
         width: 56; height: 56
         op: "Play_panel.Plus_game"
         label: "+"
+        spoken: Bridge.tr("Access.More", Bridge.lang) + ", " + count.text
         labelSize: 30
         light: Theme.blue; deep: Theme.blueDeep
     }

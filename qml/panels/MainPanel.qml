@@ -24,7 +24,8 @@ PanelBase {
         spacing: 10
         SideButton {
             op: "Rewards_panel.Open"; icon: "Items/booty"; labelKey: "Page.Road"
-            Badge { shown: Bridge.el("Rewards_panel.reward_add").p.visible === true }
+            note: roadBadge.shown ? Bridge.tr("Access.RewardWaiting", Bridge.lang) : ""
+            Badge { id: roadBadge; shown: Bridge.el("Rewards_panel.reward_add").p.visible === true }
         }
         SideButton {
             op: "Pass_panel.Open"; icon: "Items/pass"; labelKey: "Page.Pass"
@@ -33,15 +34,17 @@ PanelBase {
         SideButton {
             op: "Ads_panel.Open"; icon: "Items/cristal"; labelKey: "Page.Gifts"
             light: "#ff7ac8"; deep: "#c2318f"
+            note: giftsBadge.visible ? Bridge.tr("Access.GiftsWaiting", Bridge.lang).arg(giftsCount.text) : ""
             // How many gifts are waiting.
             Rounded {
+                id: giftsBadge
                 objectName: "gifts_badge"
                 visible: Bridge.el("Ads_panel.count_ads").p.visible === true
                 x: parent.width - width + 4; y: -6
                 width: 34; height: 34; corner: 17
                 color: Theme.red
                 border.color: Theme.outline; border.width: 3
-                GameText { anchors.centerIn: parent; font.pixelSize: 20; text: Bridge.el("Ads_panel.count_ads_t").p.text || "" }
+                GameText { id: giftsCount; anchors.centerIn: parent; font.pixelSize: 20; text: Bridge.el("Ads_panel.count_ads_t").p.text || "" }
             }
         }
     }
@@ -51,7 +54,8 @@ PanelBase {
         SideButton {
             op: "Shop_panel.Open"; icon: "Items/coin"; labelKey: "Page.Shop"
             light: "#4fd0ff"; deep: "#1f7fd8"
-            Badge { shown: Bridge.el("Shop_panel.free").p.visible === true }
+            note: shopBadge.shown ? Bridge.tr("Access.FreeGiftWaiting", Bridge.lang) : ""
+            Badge { id: shopBadge; shown: Bridge.el("Shop_panel.free").p.visible === true }
         }
         SideButton { op: "Rating_panel.Open"; icon: "rank/rank_30"; labelKey: "Page.Rating" }
         SideButton { op: "Statistics_panel.Open"; icon: "Items/star"; labelKey: "Page.Statistics" }

@@ -75,6 +75,7 @@ PanelBase {
         property string icon
         property string labelKey
         property string sprite
+        readonly property bool on: sprite === "ui/Switch_on"
         width: 180; height: 150
         Card {
             anchors.fill: parent
@@ -105,6 +106,7 @@ PanelBase {
             id: area
             anchors.fill: parent
             onActivated: Bridge.press(sw.op, [])
+            spoken: Bridge.tr(sw.labelKey, Bridge.lang) + ", " + Bridge.tr(sw.on ? "Menu.On" : "Menu.Off", Bridge.lang)
         }
     }
     component MenuEntry: GameButton {

@@ -114,6 +114,7 @@ PanelBase {
                         anchors.fill: parent
                         op: "Name_panel.Chose"
                         args: [index]
+                        spoken: Bridge.tr("Name.Avatar", Bridge.lang) + " " + (index + 1)
                         // Tabbing down the grid brings the focused avatar into view.
                         onActiveFocusChanged: if (activeFocus) grid.contentY = Math.max(0, Math.min(parent.y, grid.contentHeight - grid.height))
                     }
@@ -159,6 +160,7 @@ PanelBase {
             anchors.fill: parent
             ringRadius: 30
             op: "Name_panel.Ok"
+            spoken: Bridge.tr("Name.Ok", Bridge.lang)
         }
     }
 }

@@ -7,6 +7,8 @@ Item {
     readonly property var panelEl: Bridge.el("Odds_panel.odds_panel")
     objectName: "odds_panel"
     anchors.fill: parent
+    Accessible.role: Accessible.Dialog
+    Accessible.name: Bridge.tr("Odds.Button", Bridge.lang) + ", " + (Bridge.el("Odds_panel.title_t").p.text || "")
     visible: panelEl.p.visible === true
 
     Rectangle {

@@ -7,6 +7,8 @@ Item {
     id: saves
     objectName: "saves_panel"
     anchors.fill: parent
+    Accessible.role: Accessible.Dialog
+    Accessible.name: Bridge.tr("Menu.Saves", Bridge.lang)
     readonly property var panelEl: Bridge.el("Saves_panel.saves_panel")
     readonly property var page: Bridge.el("Saves_panel.page")
     readonly property string state_: page.p.state || ""

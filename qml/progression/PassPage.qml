@@ -154,6 +154,9 @@ Item {
             enabled: card.n >= 0
             op: "Pass_reward.Add_reward"
             args: [card.n]
+            spoken: (card.paid ? Bridge.tr("Pass.Paid", Bridge.lang) : Bridge.tr("Pass.Free", Bridge.lang)) + ", "
+                    + (card.icon.p.amount || "") + ", "
+                    + Bridge.tr(card.claimed ? "Access.Claimed" : card.locked ? "Access.Locked" : card.ready ? "Road.Claim" : "Access.NotYet", Bridge.lang)
         }
     }
 

@@ -80,6 +80,8 @@ Item {
             anchors.fill: parent
             ringRadius: 16
             onActivated: Bridge.press("Rewards_panel.Open", [])
+            spoken: Bridge.tr("Page.Road", Bridge.lang) + ", " + Bridge.tr("Road.Booty", Bridge.lang) + " "
+                    + (Bridge.el("Rewards_panel.booty_t").p.text || "0")
         }
     }
     Card {
@@ -131,6 +133,8 @@ Item {
             anchors.fill: parent
             ringRadius: 16
             op: "Pass_panel.Open"
+            spoken: Bridge.tr("Page.Pass", Bridge.lang) + ", " + Bridge.tr("Pass.Level", Bridge.lang) + " "
+                    + (Bridge.el("Pass_panel.lv_pass_t").p.text || "0")
         }
     }
 }

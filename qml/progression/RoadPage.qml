@@ -263,6 +263,9 @@ Item {
                     anchors.fill: parent
                     ringRadius: width / 2
                     onActivated: Bridge.press("Reward.Add_reward", [index])
+                    spoken: Bridge.tr("Road.Booty", Bridge.lang) + " " + (row.node("booty_t").p.text || "")
+                            + (amountText.text !== "" ? ", " + amountText.text : "") + ", "
+                            + Bridge.tr(row.claimed ? "Access.Claimed" : row.claimable ? "Road.Claim" : row.reached ? "Access.NotYet" : "Access.Locked", Bridge.lang)
                 }
             }
 

@@ -9,6 +9,10 @@ Item {
     readonly property var ops: ["Shop_panel.Add_Free", "Shop_panel.Buy_power", "Shop_panel.Buy_token",
         "Shop_panel.Buy_ticket", "Shop_panel.Buy_coint", "Shop_panel.Buy_cristal", "Shop_panel.Buy_chest_2",
         "Shop_panel.Buy_chest_3"]
+    // The currency's word for a screen reader, by the picture the card shows.
+    function currencyWord(picture) {
+        return Bridge.tr(({ "Items/cristal": "Odds.Cristals", "Items/coin": "Odds.Coins" })[picture] || "Access.Stars", Bridge.lang)
+    }
     readonly property int columns: 2
     readonly property real gap: 12
     readonly property real cardWidth: (width - gap) / columns
@@ -80,6 +84,7 @@ Item {
             anchors.fill: parent
             ringRadius: 20
             onActivated: Bridge.press("Shop_panel.Add_Free", [])
+            spoken: Bridge.tr("Shop.Gift", Bridge.lang) + ", " + (Bridge.el("Shop_panel.timer_t").p.text || "")
         }
     }
 
@@ -156,6 +161,9 @@ Item {
                 anchors.fill: parent
                 ringRadius: 20
                 onActivated: Bridge.press(shop.ops[bundle.place], [])
+                spoken: Bridge.tr("Shop.Bundle_" + index, Bridge.lang)
+                        + (bundle.info.p.amount ? ", +" + bundle.info.p.amount : "")
+                        + (bundle.info.p.price === undefined ? "" : ", " + bundle.info.p.price + " " + shop.currencyWord(bundle.info.p.currency))
             }
         }
     }

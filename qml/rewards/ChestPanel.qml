@@ -22,6 +22,9 @@ Item {
         property color light: Theme.gold
         property color deep: Theme.goldDeep
         height: 40
+        Accessible.role: Accessible.ProgressBar
+        property string wordKey: ""
+        Accessible.name: Bridge.tr(wordKey, Bridge.lang) + " " + (meter.label.p.text || "")
         readonly property real fraction: {
             var p = bar.p
             var span = (p.max || 1) - (p.min || 0)
@@ -214,6 +217,8 @@ Item {
             anchors.fill: parent
             ringRadius: Theme.radius
             onActivated: Bridge.press(chest.op, [])
+            spoken: nameText.text + ", " + (chest.count ? Bridge.tr("Access.Stored", Bridge.lang).arg(countText.text)
+                                                        : Bridge.tr("Access.Cristals", Bridge.lang).arg(chest.look.p.price ?? ""))
         }
         // The odds of this chest, as they stand for the player now.
         GameButton {
@@ -221,6 +226,7 @@ Item {
             width: 40; height: 40
             radius: 20
             label: "i"
+            spoken: Bridge.tr("Odds.Button", Bridge.lang) + ", " + nameText.text
             labelSize: 22
             light: Theme.blue; deep: Theme.blueDeep
             op: "Odds_panel.Open"
@@ -234,12 +240,14 @@ Item {
         Meter {
             width: parent.width
             icon: "Items/token"
+            wordKey: "Access.Tokens"
             bar: area.tokenBar
             label: area.tokenText
         }
         Meter {
             width: parent.width
             icon: "Items/star_token"
+            wordKey: "Access.StarTokens"
             bar: area.starBar
             label: area.starText
             light: "#7fd8ff"; deep: Theme.blueDeep

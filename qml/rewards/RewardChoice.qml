@@ -93,10 +93,12 @@ Item {
                             font.pixelSize: 18
                         }
                     }
-                    MouseArea {
+                    Tappable {
                         id: press
                         anchors.fill: parent
-                        onClicked: Bridge.press("Add_reward.Chose_hero_add_power", [index])
+                        ringRadius: 18
+                        onActivated: Bridge.press("Add_reward.Chose_hero_add_power", [index])
+                        spoken: Bridge.tr("Hero.Name_" + index, Bridge.lang)
                     }
                 }
             }

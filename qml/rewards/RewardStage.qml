@@ -6,7 +6,14 @@ import "../widgets"
 // the later steps over it and the tap hint. Loaded by the reward panel, whose names (its id
 // `rewardPanel`, its step numbers) this file reads as its own.
 Item {
+    id: stage
     readonly property alias effects: effects
+    // The step on screen (-1 between steps): a screen reader hears the stage change with it.
+    readonly property int current: {
+        for (var i = 0; i < rewardPanel.steps.length; ++i)
+            if (rewardPanel.shown(i)) return i
+        return -1
+    }
     // ---- backdrop, rays, sparkles and the ring of light ----
     RewardEffects {
         id: effects
@@ -21,6 +28,11 @@ Item {
         readonly property string op: "Add_reward.Show_open_chest"
         anchors.fill: parent
         onClicked: Bridge.call(op, [])
+        // For a screen reader the whole stage is one button that goes on, named by the hint.
+        Accessible.role: Accessible.Button
+        Accessible.name: Bridge.tr("AddReward.Tap", Bridge.lang)
+        Accessible.description: String(stage.current)
+        Accessible.onPressAction: Bridge.call(op, [])
     }
 
     // ---- the closed chest, and its opening ----

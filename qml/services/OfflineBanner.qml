@@ -77,6 +77,7 @@ Item {
             anchors.fill: parent
             ringRadius: 11
             onActivated: Bridge.press("Check_connect.Check", [])
+            spoken: Bridge.tr("Connect.Title", Bridge.lang) + ", " + retryText.text
         }
     }
 
@@ -94,6 +95,7 @@ Item {
         Tappable {
             anchors.fill: parent
             ringRadius: 11
+            spoken: Bridge.tr("Connect.Title", Bridge.lang)
             onActivated: {
                 banner.open = true
                 Bridge.press("Check_connect.Check", [])

@@ -82,6 +82,7 @@ Item {
                             onContainsMouseChanged: if (containsMouse) prompt.hover = index + 1
                             onActiveFocusChanged: if (activeFocus) prompt.hover = index + 1
                             onActivated: Bridge.press("Review_prompt.Star", [index + 1])
+                            spoken: Bridge.tr("Access.Stars", Bridge.lang) + " " + (index + 1)
                         }
                     }
                 }

@@ -7,6 +7,10 @@ Item {
     id: pill
     property string icon: ""
     property string value: "0"
+    // What the amount counts, for a screen reader ("Coins").
+    property string wordKey: ""
+    Accessible.role: Accessible.StaticText
+    Accessible.name: Bridge.tr(wordKey, Bridge.lang) + " " + value
     property real digitSize: 19
     // Room the pill needs besides its digits: the picture's part and the padding.
     readonly property real frame: 34

@@ -17,6 +17,10 @@ Item {
     property bool down: mouse.pressed && mouse.containsMouse
     property bool onAdLayer: false  // an ad's own button: keys reach it under the ad cover
     property bool onPrompt: false   // the review prompt's own button
+    // The name a screen reader says: the word on it, else the meaning of its picture.
+    property string spoken: label !== "" ? label : iconWord !== "" ? Bridge.tr(iconWord, Bridge.lang) : ""
+    readonly property string iconWord: ({ "ui/Icon_back": "Access.Back", "ui/Icon_close": "Access.Close",
+                                          "ui/Icon_menu": "Menu.Title", "ui/Icon_play": "Page.Play" })[icon] || ""
     signal clicked()
     function takeFocus() { mouse.forceActiveFocus() }
     implicitWidth: 200
@@ -86,6 +90,7 @@ Item {
         ringRadius: button.radius
         onAdLayer: button.onAdLayer
         onPrompt: button.onPrompt
+        spoken: button.spoken
         onActivated: {
             if (button.op !== "")
                 Bridge.press(button.op, button.args)

@@ -9,6 +9,8 @@ Item {
     property string labelKey: ""
     property color light: Theme.cardTop
     property color deep: Theme.cardBottom
+    // Said after the name when something waits there ("a free gift is waiting").
+    property string note: ""
     width: 96
     height: 112
     GameButton {
@@ -20,6 +22,7 @@ Item {
         light: tile.light
         deep: tile.deep
         icon: tile.icon
+        spoken: Bridge.tr(tile.labelKey, Bridge.lang) + (tile.note !== "" ? ", " + tile.note : "")
     }
     GameText {
         anchors.horizontalCenter: parent.horizontalCenter

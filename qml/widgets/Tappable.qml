@@ -16,6 +16,13 @@ MouseArea {
     property real ringRadius: 14
     activeFocusOnTab: true
     onClicked: area.fire()
+    // What a screen reader says for it, in the player's language.
+    property string spoken: ""
+    Accessible.role: Accessible.Button
+    Accessible.name: area.spoken
+    Accessible.focusable: true
+    // A screen reader's press is a key's press: only what is on top takes it.
+    Accessible.onPressAction: if (!(covered && !onAdLayer) && !(prompted && !onPrompt)) area.fire()
     // While an ad flow covers the screen, a key reaches only the ad's own buttons, as a tap does.
     readonly property bool covered: Bridge.el("ADS_Load_panel.ads_show").p.visible === true
     property bool onAdLayer: false  // an ad's own button
