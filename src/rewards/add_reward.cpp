@@ -55,6 +55,7 @@ Add_reward::~Add_reward() {
 // ---- requests ----
 
 void Add_reward::Add_Reward(const std::string& type, int count, int skin, const std::string& from) {
+  on_show_ = true;
   cristal = false;
   item_count = 0;
   item_n = 0;
@@ -335,7 +336,8 @@ void Add_reward::Show_open_chest() {
     End_count();
     return;
   }
-  if (no_click) return;
+  // With no reward on show there is nothing to tap: a close now would reach the hub as a back key.
+  if (!on_show_ || no_click) return;
   if (!chest_active) {
     if (reward[kChoiceStep].visible()) return;
     Close_addReward();
@@ -493,6 +495,7 @@ void Add_reward::End_panel() {
 }
 
 void Add_reward::Close_addReward() {
+  on_show_ = false;
   Close_all_reward();
   ctx_.ev.close_addReward_event.publish();
 }

@@ -190,6 +190,8 @@ class Add_reward {
   std::string Hero_sprite(int id) const;
 
   core::Context& ctx_;
+  // From a request until the panel closes.
+  bool on_show_ = false;
   // The amount counting up, its value and when it started.
   ui::Text* counting_ = nullptr;
   int count_to_ = 0;

@@ -485,6 +485,53 @@ TEST(RewardRequest, UnknownKindShowsNothingAndATapCloses) {
   EXPECT_THAT(w.log.names, ElementsAre("close_addReward_event"));
 }
 
+// A tap with no reward on show (before any, or once one has closed) must not close anything: the hub
+// would take the close for the back key, which quits on the main panel.
+TEST(RewardPanel, ATapWithNoRewardOnShowDoesNothing) {
+  struct Case {
+    const char* what;
+    void (*before)(RewardWorld&);
+  };
+  const Case cases[] = {
+      {"before any reward", [](RewardWorld&) {}},
+      {"after coins closed", [](RewardWorld& w) { w.ar.Add_Reward("coins", 50, 0); w.tap(); }},
+      {"after the pass closed", [](RewardWorld& w) { w.ar.Add_Reward("pass", 0, 0); w.tap(); }},
+      {"after an unknown kind closed", [](RewardWorld& w) { w.ar.Add_Reward("gems", 5, 0); w.tap(); }},
+      {"after a power gain closed",
+       [](RewardWorld& w) {
+         w.ar.Add_Reward("power", 40, 0);
+         w.ar.Chose_hero_add_power(0);
+         w.tap();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RewardWorld w;
+    c.before(w);
+    const auto closes = w.log.names.size();
+    w.tap();
+    (*w.ui.find_operation("Add_reward.Show_open_chest"))({});
+    EXPECT_EQ(w.log.names.size(), closes) << testing::PrintToString(w.log.names);
+    EXPECT_TRUE(w.shown_steps().empty());
+  }
+}
+
+// A power reward waits in the record from its request until a hero is picked, joining one still
+// waiting from an earlier run.
+TEST(RewardRequest, APowerRewardWaitsInTheRecordUntilItsHeroIsPicked) {
+  RewardWorld w;
+  w.rec().power_wait = {40, "road"};  // left at its choice in an earlier run
+  w.ar.Add_Reward("power", 220, 0, "shop");
+  EXPECT_EQ(w.ar.count_power_add_panel_t.text(), "260");
+  EXPECT_EQ(w.rec().power_wait, (core::Power_wait{260, "shop"}));
+  w.tap();
+  w.ar.Back();
+  EXPECT_EQ(w.rec().power_wait, (core::Power_wait{260, "shop"}));
+  w.ar.Chose_hero_add_power(0);
+  EXPECT_THAT(w.powers, ElementsAre(std::pair{0, 260}));
+  EXPECT_FALSE(w.rec().power_wait.waiting());
+}
+
 TEST(RewardRequest, PowerChoiceListsOwnedHeroesAndWaitsForAPick) {
   RewardWorld w;
   w.own(14);
