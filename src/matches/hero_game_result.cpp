@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "core/save.h"
+#include "matches/modes.h"
 #include "platform/clips.h"
 
 namespace matches {
@@ -38,7 +39,10 @@ int Hero_game_result::Players_shown() const {
   return Players_shown(static_cast<int>(name_players_t.size()), ctx_.save.save.event_n);
 }
 
-int Hero_game_result::Players_shown(int players, int event_n) { return event_n == 7 ? std::min(players, 4) : players; }
+int Hero_game_result::Players_shown(int players, int event_n) {
+  const int shown = mode_of(event_n).players;
+  return shown > 0 ? std::min(players, shown) : players;
+}
 
 void Hero_game_result::Show(bool win, int booty, float add) {
   outcome_.win = win;
@@ -88,12 +92,13 @@ void Hero_game_result::Fill_outcome() {
   outcome_stale_ = false;
   const Outcome& o = outcome_;
   auto& loc = ctx_.pf.localization;
-  if (o.mode == 1 || o.mode == 7) {
+  const Rule rule = mode_of(o.mode).rule;
+  if (rule == Rule::ten_places || rule == Rule::five_places) {
     // The colour follows the place, not the outcome: places 1 to 3 are green.
     result_t.set_text(loc.text("Play.Place") + " " + Short_number(o.add));
     result_t.set_color(o.add < 4 ? kGreen : kRed);
     row.set("place", std::max(0, static_cast<int>(o.add) - 1));
-  } else if (o.mode == 10) {
+  } else if (rule == Rule::timed_run) {
     if (o.win) {
       result_t.set_text(loc.text("Game.Win"));
       result_t.set_color(kGreen);
@@ -102,7 +107,7 @@ void Hero_game_result::Fill_outcome() {
       result_t.set_color(kRed);
     }
     row.set("place", 0);
-  } else if (o.mode == 11) {
+  } else if (rule == Rule::big_game) {
     result_t.set_text(loc.text("Play.TimeGame") + " " + Short_number(o.add) + " m");
     result_t.set_color(kWhite);
     row.set("place", 0);

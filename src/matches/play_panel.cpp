@@ -41,19 +41,6 @@ const Band& band_of(const std::array<Band, N>& bands, int d) {
   return bands.back();
 }
 
-constexpr int kStandardWinBooty = 8;
-
-int standard_penalty(int event_n) {
-  switch (event_n) {
-    case 0: case 2: return -1;
-    case 3: case 4: return -4;
-    case 5: case 6: return -5;
-    case 8: return -6;
-    case 9: return -7;
-    default: return -1;
-  }
-}
-
 }  // namespace
 
 Play_panel::Play_panel(core::Context& ctx, Hero_game_info& info) : ctx_(ctx), info_(info) {
@@ -120,14 +107,7 @@ std::vector<std::unique_ptr<Hero_game_result>>& Play_panel::Rows(int list) {
   return rows;
 }
 
-int Play_panel::List_of(int event_n) {
-  switch (event_n) {
-    case 1: case 7: return 1;
-    case 10: return 2;
-    case 11: return 3;
-    default: return 0;
-  }
-}
+int Play_panel::List_of(int event_n) { return mode_of(event_n).list; }
 
 // Stepper
 
@@ -242,12 +222,12 @@ void Play_panel::Play() {
 }
 
 void Play_panel::Game() {
-  switch (mode()) {
-    case 1: Сollision(); break;
-    case 7: Сollision_2(); break;
-    case 10: Robo(); break;
-    case 11: BigGame(); break;
-    default:
+  switch (mode_of(mode()).rule) {
+    case Rule::ten_places: Сollision(); break;
+    case Rule::five_places: Сollision_2(); break;
+    case Rule::timed_run: Robo(); break;
+    case Rule::big_game: BigGame(); break;
+    case Rule::standard:
       if (ctx_.pf.random.range(0, 101) <= 70 - 5 * win_count)
         Win();
       else
@@ -255,11 +235,11 @@ void Play_panel::Game() {
   }
 }
 
-void Play_panel::Win() { AddReward(true, kStandardWinBooty, 0); }
+void Play_panel::Win() { AddReward(true, mode_of(mode()).win_booty, 0); }
 
 void Play_panel::Los() {
   if (los_count >= 3) win_count = los_count = 0;
-  AddReward(false, standard_penalty(mode()), 0);
+  AddReward(false, mode_of(mode()).loss_booty, 0);
 }
 
 void Play_panel::Сollision() {
@@ -287,7 +267,7 @@ void Play_panel::BigGame() {
 }
 
 void Play_panel::AddReward(bool win, int booty, int token) {
-  const int m = mode();
+  const Rule rule = mode_of(mode()).rule;
   if (win) {
     ++win_count_result;
     ++win_count;
@@ -303,9 +283,10 @@ void Play_panel::AddReward(bool win, int booty, int token) {
 
   // The heading shows the last match's outcome until the result: written once the matches are
   // played, not once a match.
-  last_won_ = m == 11 || ((m == 1 || m == 7) ? place_n == 1 : win);
+  const bool places = rule == Rule::ten_places || rule == Rule::five_places;
+  last_won_ = rule == Rule::big_game || (places ? place_n == 1 : win);
 
-  const int list = List_of(m);
+  const int list = List_of(mode());
   auto& rows = Rows(list);
   if (n_game >= 0 && n_game < static_cast<int>(rows.size())) {
     Hero_game_result& row = *rows[static_cast<std::size_t>(n_game)];

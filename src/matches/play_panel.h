@@ -8,6 +8,7 @@
 
 #include "core/context.h"
 #include "matches/hero_game_result.h"
+#include "matches/modes.h"
 #include "ui/elements.h"
 
 namespace matches {
@@ -17,7 +18,7 @@ namespace matches {
 // count-up follow over time.
 class Play_panel {
  public:
-  static constexpr int kModes = 12;
+  static constexpr int kModes = static_cast<int>(kModeTable.size());
   static constexpr int kLists = 4;
   static constexpr int kMaxGames = 30;  // rows of each list
   static constexpr int kGameCountStart = 1'000'000;
@@ -101,8 +102,8 @@ class Play_panel {
   // holds the whole play.
   void Finish();
 
-  static bool Ticket_mode(int event_n) { return event_n == 10 || event_n == 11; }
-  // 0 to 3: the result list of a mode.
+  static bool Ticket_mode(int event_n) { return mode_of(event_n).tickets; }
+  // 0 to 3: the result list of a mode (see kModeTable).
   static int List_of(int event_n);
   // The 30 rows of list 0 to 3, made and listed in the registry the first time they are asked for:
   // most players see one or two of the four lists, and all 120 rows would hold two megabytes

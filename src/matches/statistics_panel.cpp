@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "core/save.h"
+#include "matches/modes.h"
 
 namespace matches {
 
@@ -47,10 +48,10 @@ void Statistics_panel::raise(int index, long long amount) {
 void Statistics_panel::End_game(bool win) {
   raise(1, 1);
   if (!win) return;
-  const int mode = ctx_.save.save.event_n;
-  if (mode == 1 || mode == 7)
+  const Rule rule = mode_of(ctx_.save.save.event_n).rule;
+  if (rule == Rule::ten_places || rule == Rule::five_places)
     raise(4, 1);
-  else if (mode != 10 && mode != 11)
+  else if (rule == Rule::standard)
     raise(7, 1);
 }
 
