@@ -30,7 +30,14 @@ const char* const kYellow = "#ffeb04";
 
 Add_reward::Add_reward(core::Context& ctx) : ctx_(ctx) {
   Load_Icon();
-  for (int i = 0; i < kHeroes; ++i) hero[static_cast<std::size_t>(i)].set("id", i);
+  // Every key the layout reads exists from the start; the owned heroes' values come with the choice.
+  for (int i = 0; i < kHeroes; ++i) {
+    auto& entry = hero[static_cast<std::size_t>(i)];
+    entry.set("id", i);
+    entry.set("power", 0);
+    entry.set("power_lv", 1);
+    entry.set("skin", 0);
+  }
   for (auto& line : reward_add) line.set_visible(false);
   const std::pair<const char*, int> numbers[] = {
       {"chest", Step_chest},       {"hero", Step_hero},       {"coins", Step_coins},

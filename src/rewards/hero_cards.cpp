@@ -11,6 +11,8 @@ const heroes::Color32 kWhite{255, 255, 255, 255};
 }  // namespace
 
 Add_hero::Add_hero(core::Context& ctx) : Hero_info_panel(ctx) {
+  // Every key the layout reads exists from the start: the highlight's material is none yet.
+  hero_tr.set("material", std::string{});
   StartSkin();
   Load_Icon();
   ctx.ev.add_hero_event.subscribe([this](int n) { Show(n); });

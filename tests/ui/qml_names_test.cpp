@@ -3,9 +3,12 @@
 // file: any argument of Bridge.el / press / call / edit, and any other literal whose component part
 // is registered or has an underscore (text keys, inside tr(), are not names). A literal followed by
 // "+" is the start of built names ("Add_reward.reward_" + i), one after "+" their end
-// (comp + ".name_t"); some registered name must start or end with it.
+// (comp + ".name_t"); some registered name must start or end with it. Every property key the layout
+// reads (".p.<key>") must be published by some element of the game, as a misspelt name would read
+// nothing and show nothing.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -86,6 +89,42 @@ std::vector<Use> scan_qml(const std::string& text) {
   return out;
 }
 
+struct Key {
+  std::string key;
+  int line = 0;
+};
+
+// The keys read as ".p.<key>" in a QML file's code (strings and comments skipped).
+std::vector<Key> scan_keys(const std::string& text) {
+  std::vector<Key> out;
+  int line = 1;
+  auto ident = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\n') ++line;
+    if (c == '/' && i + 1 < text.size() && (text[i + 1] == '/' || text[i + 1] == '*')) {
+      const bool block = text[i + 1] == '*';
+      const std::size_t end = block ? text.find("*/", i + 2) : text.find('\n', i);
+      const std::size_t stop = end == std::string::npos ? text.size() : end + (block ? 2 : 0);
+      for (std::size_t k = i; k < stop; ++k) line += text[k] == '\n';
+      i = stop - 1;
+      continue;
+    }
+    if (c == '"' || c == '\'') {
+      std::size_t j = i + 1;
+      while (j < text.size() && text[j] != c && text[j] != '\n') j += text[j] == '\\' ? 2 : 1;
+      i = j;
+      continue;
+    }
+    if (text.compare(i, 3, ".p.") != 0 || (i > 0 && text[i - 1] == '.')) continue;
+    std::size_t j = i + 3;
+    while (j < text.size() && ident(text[j])) ++j;
+    if (j > i + 3) out.push_back({text.substr(i + 3, j - i - 3), line});
+    i = j - 1;
+  }
+  return out;
+}
+
 std::string component(std::string_view name) { return std::string(name.substr(0, name.find('.'))); }
 
 // The complaint about one use, or empty when it names something registered.
@@ -155,37 +194,81 @@ TEST(QmlNamesScan, NamesNoComponentRegistersAreReported) {
   EXPECT_EQ(complaint(R"(text: "Page.Shop")"), "");  // not a registered component: a text key
 }
 
-// The layout as shipped against the registry of a started game (with the stand-in pages the app adds).
-TEST(QmlNames, EveryNameTheLayoutUsesIsRegistered) {
-  testing_support::TestPlatform p;
-  game::Game g(p.pf, testing_support::data_dir());
-  ASSERT_TRUE(g.ok()) << g.error();
-  platform::InstantSceneLoader loader;
-  g.start_loading_screen(loader);
-  p.advance(0.3);
-  ASSERT_TRUE(g.main_screen_started());
-  qtfront::add_stand_ins(g.registry(), g.events());
-  // The result rows are listed by the first play of their list: one play in a mode of each.
-  for (const int mode : {0, 1, 10, 11}) {
-    g.save().save.event_n = mode;
-    g.events().open_play_panel_event.publish();
-    p.advance(10);
-  }
-  const auto comps = components_of(g.registry());
+TEST(QmlNamesScan, FindsPropertyKeysInCodeOnly) {
+  std::vector<std::string> keys;
+  for (const Key& k : scan_keys(R"(
+    text: Bridge.el("Chest_panel.token_t").p.text || ""  // row.p.inComment
+    visible: bar.p.max > 0 && "a.p.inString" !== look.p.sprite_2 /* x.p.inBlock */
+  )"))
+    keys.push_back(k.key + "@" + std::to_string(k.line));
+  EXPECT_EQ(keys, (std::vector<std::string>{"text@2", "max@3", "sprite_2@3"}));
+}
 
+// A started game (with the stand-in pages the app adds) whose result rows are all listed.
+struct StartedGame {
+  testing_support::TestPlatform p;
+  game::Game g{p.pf, testing_support::data_dir()};
+  platform::InstantSceneLoader loader;
+
+  StartedGame() {
+    if (!g.ok()) return;
+    g.start_loading_screen(loader);
+    p.advance(0.3);
+    qtfront::add_stand_ins(g.registry(), g.events());
+    // The result rows are listed by the first play of their list: one play in a mode of each.
+    for (const int mode : {0, 1, 10, 11}) {
+      g.save().save.event_n = mode;
+      g.events().open_play_panel_event.publish();
+      p.advance(10);
+    }
+  }
+};
+
+// Each QML file of the layout with its path below the source tree.
+template <class Visit>
+int each_qml_file(Visit visit) {
   const fs::path root = testing_support::data_dir().parent_path();
-  int files = 0, names = 0;
+  int files = 0;
   for (const auto& entry : fs::recursive_directory_iterator(root / "qml")) {
     if (!entry.is_regular_file() || entry.path().extension() != ".qml") continue;
     ++files;
-    for (const Use& u : scan_qml(testing_support::read_file(entry.path()))) {
-      const std::string complaint = check(u, g.registry(), comps);
-      names += complaint.empty();
-      EXPECT_EQ(complaint, "") << fs::relative(entry.path(), root).string() << ":" << u.line;
-    }
+    visit(fs::relative(entry.path(), root).string(), testing_support::read_file(entry.path()));
   }
+  return files;
+}
+
+// The layout as shipped against the registry of a started game.
+TEST(QmlNames, EveryNameTheLayoutUsesIsRegistered) {
+  StartedGame s;
+  ASSERT_TRUE(s.g.ok()) << s.g.error();
+  ASSERT_TRUE(s.g.main_screen_started());
+  const auto comps = components_of(s.g.registry());
+  int names = 0;
+  const int files = each_qml_file([&](const std::string& file, const std::string& text) {
+    for (const Use& u : scan_qml(text)) {
+      const std::string complaint = check(u, s.g.registry(), comps);
+      names += complaint.empty();
+      EXPECT_EQ(complaint, "") << file << ":" << u.line;
+    }
+  });
   EXPECT_GT(files, 0);
   EXPECT_GT(names, 50);
+}
+
+TEST(QmlNames, EveryPropertyKeyTheLayoutReadsIsPublished) {
+  StartedGame s;
+  ASSERT_TRUE(s.g.ok()) << s.g.error();
+  std::set<std::string> published;
+  for (const auto& [n, e] : s.g.registry().elements())
+    for (const auto& [key, value] : e->props()) published.insert(*key);
+  int keys = 0;
+  each_qml_file([&](const std::string& file, const std::string& text) {
+    for (const Key& k : scan_keys(text)) {
+      ++keys;
+      EXPECT_TRUE(published.count(k.key)) << file << ":" << k.line << ": no element publishes \"" << k.key << "\"";
+    }
+  });
+  EXPECT_GT(keys, 100);
 }
 
 // Sounds go out by the clip table's names: a bare number in a publish is a clip nobody can look up.
