@@ -33,9 +33,10 @@ Item {
     onShownChanged: {
         if (!shown) return
         mapNodes()
-        // The scroll bar's value runs 0.0139 a level: bring that line to the middle.
+        // The scroll bar's value runs its "step" a level: bring that line to the middle.
         Qt.callLater(function() {
-            var at = Math.round((Bridge.el("Pass_panel.scrollbar").p.value || 0) / 0.0139)
+            var bar = Bridge.el("Pass_panel.scrollbar").p
+            var at = bar.step > 0 ? Math.round((bar.value || 0) / bar.step) : 0
             list.positionViewAtIndex(Math.max(0, Math.min(pass.levels, at)), ListView.Center)
         })
     }
@@ -198,7 +199,7 @@ Item {
             Rectangle {
                 x: 3; y: 3
                 height: parent.height - 6
-                readonly property real f: Math.max(0, Math.min(1, (pass.bar.p.value || 0) / (pass.bar.p.max || 400)))
+                readonly property real f: Math.max(0, Math.min(1, (pass.bar.p.value || 0) / (pass.bar.p.max || 1)))
                 width: Math.max(height, (parent.width - 6) * f)
                 visible: f > 0
                 radius: height / 2
@@ -217,7 +218,7 @@ Item {
             width: parent.width - 24; height: 54
             op: "Pass_panel.Buy_pass"
             light: "#ffd95a"; deep: "#e07a12"
-            label: Bridge.tr("Pass.BuyPass", Bridge.lang) + "   400"
+            label: Bridge.tr("Pass.BuyPass", Bridge.lang) + "   " + (Bridge.el("Pass_panel.no_buy_pass").p.price ?? "")
             labelSize: 21
             icon: "Items/cristal"
         }
@@ -335,7 +336,7 @@ Item {
                 // The level the offer stands at: a second press for the same offer buys nothing more.
                 args: [pass.offer.p.segment || 0]
                 light: Theme.green; deep: Theme.greenDeep
-                label: "+1 · 50"
+                label: "+1 · " + (pass.offer.p.price ?? "")
                 labelSize: 17
                 icon: "Items/cristal"
             }

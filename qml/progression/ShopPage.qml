@@ -1,14 +1,13 @@
 import QtQuick
 import Chestbound
 
-// The shop: the free gift first, then the seven bundles, two a line. A bundle the player can pay
-// for is bright with its price in white; one out of reach is dimmed with its price in red.
+// The shop: the free gift first, then the seven bundles, two a line, each card as the shop's table
+// describes it (title, picture, amount, price, and the operation that buys it). A bundle the
+// player can pay for is bright with its price in white; one out of reach is dimmed with its price
+// in red.
 Item {
     id: shop
     anchors.fill: parent
-    readonly property var ops: ["Shop_panel.Add_Free", "Shop_panel.Buy_power", "Shop_panel.Buy_token",
-        "Shop_panel.Buy_ticket", "Shop_panel.Buy_coint", "Shop_panel.Buy_cristal", "Shop_panel.Buy_chest_2",
-        "Shop_panel.Buy_chest_3"]
     // The currency's word for a screen reader, by the picture the card shows.
     function currencyWord(picture) {
         return Bridge.tr(({ "Items/cristal": "Odds.Cristals", "Items/coin": "Odds.Coins" })[picture] || "Access.Stars", Bridge.lang)
@@ -110,7 +109,7 @@ Item {
                 x: 8; y: 8
                 width: parent.width - 16
                 horizontalAlignment: Text.AlignHCenter
-                text: Bridge.tr("Shop.Bundle_" + index, Bridge.lang)
+                text: Bridge.tr(bundle.info.p.title || "", Bridge.lang)
                 font.pixelSize: 20
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 11
@@ -149,6 +148,7 @@ Item {
                         sourceSize.width: 64; sourceSize.height: 64
                     }
                     GameText {
+                        objectName: "shop_price_" + index
                         anchors.verticalCenter: parent.verticalCenter
                         text: bundle.info.p.price === undefined ? "" : String(bundle.info.p.price)
                         font.pixelSize: 21
@@ -160,8 +160,9 @@ Item {
                 id: tap
                 anchors.fill: parent
                 ringRadius: 20
-                onActivated: Bridge.press(shop.ops[bundle.place], [])
-                spoken: Bridge.tr("Shop.Bundle_" + index, Bridge.lang)
+                // Each card buys what it shows: the component names the card's operation.
+                onActivated: if (bundle.info.p.op) Bridge.press(bundle.info.p.op, [])
+                spoken: Bridge.tr(bundle.info.p.title || "", Bridge.lang)
                         + (bundle.info.p.amount ? ", +" + bundle.info.p.amount : "")
                         + (bundle.info.p.price === undefined ? "" : ", " + bundle.info.p.price + " " + shop.currencyWord(bundle.info.p.currency))
             }

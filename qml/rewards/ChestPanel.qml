@@ -191,7 +191,7 @@ Item {
                         source: Bridge.art("Items/cristal")
                         sourceSize.width: 64; sourceSize.height: 64
                     }
-                    GameText { text: "80"; font.pixelSize: 18; anchors.verticalCenter: parent.verticalCenter }
+                    GameText { objectName: "royal_price"; text: String(chest.look.p.price ?? ""); font.pixelSize: 18; anchors.verticalCenter: parent.verticalCenter }
                 }
             }
             // The marker: this chest can be bought now.

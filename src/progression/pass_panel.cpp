@@ -105,6 +105,10 @@ Pass_panel::Pass_panel(core::Context& ctx, const std::vector<Pass_node>& nodes) 
   line_active_mass.set("count", kPassLevels);
   n_line_active_mass.set("count", kPassLevels);
   buy_lv.set("segment", 0);
+  // The layout shows the prices and steps from here.
+  buy_lv.set("price", kLevelPrice);
+  no_buy_pass.set("price", kPassPrice);
+  scrollbar.set("step", kScrollPerLevel);
   for (auto& l : line_mass) l.set_sprite(line_1);
   for (auto& l : n_line_mass) l.set_sprite(n_line_1);
   bind(ctx.ui);
@@ -130,7 +134,7 @@ void Pass_panel::Check_pass() {
 void Pass_panel::New_token() {
   Check_pass();
   const auto& rec = ctx_.save.save;
-  pass_t.set_text(std::to_string(rec.pass_count) + "/400");
+  pass_t.set_text(std::to_string(rec.pass_count) + "/" + std::to_string(kPointsPerLevel));
   lv_pass_t.set_text(std::to_string(rec.lv_pass_count));
   slider.set_value(rec.pass_count);
   Check_claims();
@@ -146,7 +150,7 @@ void Pass_panel::Show_panel() {
   const auto& rec = ctx_.save.save;
   buy_pass.set_visible(rec.buy_pass);
   no_buy_pass.set_visible(!rec.buy_pass);
-  pass_t_2.set_text(std::to_string(rec.pass_count) + "/400");
+  pass_t_2.set_text(std::to_string(rec.pass_count) + "/" + std::to_string(kPointsPerLevel));
   lv_pass_t_2.set_text(std::to_string(rec.lv_pass_count));
   slider_2.set_value(rec.pass_count);
   for (int i = 0; i < kPassLevels; ++i) {
@@ -166,7 +170,7 @@ void Pass_panel::Open_panel() {
   Show_panel();
   for (auto& r : list_reward) r->Show();
   const int lv = ctx_.save.save.lv_pass_count;
-  scrollbar.set_value(lv <= kPassLevels ? lv * 0.0139 : 0.98);
+  scrollbar.set_value(lv <= kPassLevels ? lv * kScrollPerLevel : 0.98);
 }
 
 void Pass_panel::Buy_lv(int level) {

@@ -61,6 +61,8 @@ class Pass_panel {
   static constexpr int kLevelPrice = 50;
   static constexpr int kPassPrice = 400;
   static constexpr int kLevelsPerCheck = 1000;
+  // The scroll bar's value a level further down the pass.
+  static constexpr double kScrollPerLevel = 0.0139;
 
   Pass_panel(core::Context& ctx, const std::vector<Pass_node>& nodes);
   Pass_panel(const Pass_panel&) = delete;
@@ -73,15 +75,15 @@ class Pass_panel {
   ui::Slider slider{0, kPointsPerLevel, 0};
   ui::Slider slider_2{0, kPointsPerLevel, 0};
   ui::Panel buy_pass{false};
-  ui::Panel no_buy_pass;
+  ui::Panel no_buy_pass;         // "price": kPassPrice
   ui::Panel line_active_mass;    // "count": segments per row
   ui::Panel n_line_active_mass;
-  ui::Panel buy_lv;              // "segment": the segment the offer sits on
+  ui::Panel buy_lv;              // "segment": the segment the offer sits on; "price": kLevelPrice
   std::string line_1 = "Pass/line_1";
   std::string line_2 = "Pass/line_2";
   std::string n_line_1 = "Pass/n_line_1";
   std::string n_line_2 = "Pass/n_line_2";
-  ui::Slider scrollbar{0, 1, 0};
+  ui::Slider scrollbar{0, 1, 0};  // "step": kScrollPerLevel
   std::array<ui::Image, kPassLevels> line_mass;
   std::array<ui::Image, kPassLevels> n_line_mass;
   ui::Panel reward_mass;         // "count": how many nodes the pass has

@@ -11,6 +11,8 @@ Shop_panel::Shop_panel(core::Context& ctx) : ctx_(ctx) {
   for (std::size_t i = 0; i < kBundles.size(); ++i) {
     const Bundle& b = kBundles[i];
     auto& card = buy_ok[i + 1];
+    card.set("op", "Shop_panel." + std::string(b.op));
+    card.set("title", std::string(b.title));
     card.set("price", b.price);
     card.set("currency", std::string(b.currency == Bundle::cristals ? "Items/cristal"
                                      : b.currency == Bundle::coins  ? "Items/coin"

@@ -12,7 +12,9 @@ namespace progression {
 // 30 minutes. It only takes the price and sends the request; the reward panel credits.
 class Shop_panel {
  public:
-  // One bundle: its price, the balance it is paid from, and what it asks the reward panel for.
+  // One bundle: its operation, price, the balance it is paid from, what it asks the reward panel
+  // for and its card's title. The cards show the bundles in this order, and each card presses its
+  // own bundle's operation: a row is the whole of a bundle.
   struct Bundle {
     const char* op;
     int price;
@@ -20,15 +22,16 @@ class Shop_panel {
     const char* kind;
     int count;
     const char* notice;
+    const char* title;
   };
   static constexpr std::array<Bundle, 7> kBundles = {{
-      {"Buy_power", 95, Bundle::cristals, "power", 220, "Info.NoCristal"},
-      {"Buy_token", 50, Bundle::cristals, "token", 1000, "Info.NoCristal"},
-      {"Buy_ticket", 30, Bundle::cristals, "tickets", 20, "Info.NoCristal"},
-      {"Buy_coint", 100, Bundle::cristals, "coins", 1000, "Info.NoCristal"},
-      {"Buy_cristal", 1200, Bundle::coins, "cristal", 100, "Info.NoCoint"},
-      {"Buy_chest_2", 500, Bundle::stars, "chest", 1, "Info.NoStar"},
-      {"Buy_chest_3", 1500, Bundle::stars, "chest", 2, "Info.NoStar"},
+      {"Buy_power", 95, Bundle::cristals, "power", 220, "Info.NoCristal", "Shop.Bundle_0"},
+      {"Buy_token", 50, Bundle::cristals, "token", 1000, "Info.NoCristal", "Shop.Bundle_1"},
+      {"Buy_ticket", 30, Bundle::cristals, "tickets", 20, "Info.NoCristal", "Shop.Bundle_2"},
+      {"Buy_coint", 100, Bundle::cristals, "coins", 1000, "Info.NoCristal", "Shop.Bundle_3"},
+      {"Buy_cristal", 1200, Bundle::coins, "cristal", 100, "Info.NoCoint", "Shop.Bundle_4"},
+      {"Buy_chest_2", 500, Bundle::stars, "chest", 1, "Info.NoStar", "Shop.Bundle_5"},
+      {"Buy_chest_3", 1500, Bundle::stars, "chest", 2, "Info.NoStar", "Shop.Bundle_6"},
   }};
   static constexpr double kFreeMinutes = 30;
 
@@ -43,8 +46,8 @@ class Shop_panel {
   ui::Panel icon_1{false};
   ui::Panel icon_2{false};
   ui::Panel free{false};
-  // Index 0 the gift, then the bundles in table order, each with its "price", "currency",
-  // "picture" and "amount".
+  // Index 0 the gift, then the bundles in table order, each with its "op" (the operation its card
+  // presses), "title" (a text key), "price", "currency", "picture" and "amount".
   std::array<ui::Panel, 8> buy_ok;
   bool show = false;
 

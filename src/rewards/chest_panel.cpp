@@ -5,6 +5,8 @@
 namespace rewards {
 
 Chest_panel::Chest_panel(core::Context& ctx) : ctx_(ctx) {
+  // The layout shows the price from here, so a new price needs no change there.
+  chest_panel_3.set("price", kChestPrice);
   ctx.ev.new_token_event.subscribe([this] { New_token(); });
   ctx.ev.open_main_panel_event.subscribe([this] { Check_chest_3(); });
   bind(ctx.ui);

@@ -27,7 +27,7 @@ class Chest_panel {
   ui::Slider star_token_s{0, 10, 0};
   ui::Image chest_panel_1;
   ui::Image chest_panel_2;
-  ui::Image chest_panel_3;
+  ui::Image chest_panel_3;  // its "price" is kChestPrice
   ui::Panel ok_chest_3{false};
   // The two looks a chest button takes (the layout draws them).
   std::string chest_ok = "Chest/button_ok";

@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <string>
 
+#include "progression/pass_panel.h"
+#include "progression/shop_panel.h"
+#include "rewards/chest_panel.h"
 #include "support/app_run.h"
 #include "support/files.h"
 
@@ -89,10 +92,35 @@ TEST_F(ProgressionWindow, ClaimBuyAndTakeThenBackOnThePageAndInTheRecord) {
   EXPECT_FALSE(saved["reward_add"][1]);
   EXPECT_TRUE(saved["buy_pass"]);
   EXPECT_EQ(saved["lv_pass_count"], 1);
-  EXPECT_EQ(saved["cristals_count"], 500 - 400 - 50 - 30);
+  using progression::Pass_panel;
+  EXPECT_EQ(saved["cristals_count"], 500 - Pass_panel::kPassPrice - Pass_panel::kLevelPrice -
+                                         progression::Shop_panel::kBundles[2].price);
   EXPECT_EQ(saved["ticket_count"], 20);
   EXPECT_EQ(saved["coint_count"], road_coins + 30);
   EXPECT_TRUE(saved["shop_free_add"]);
+}
+
+// Every price the window shows is the one the game charges: the royal chest on the main panel,
+// the pass and a level on the pass page, each shop card's title and price in the shop's order.
+TEST_F(ProgressionWindow, EveryPriceShownIsThePriceCharged) {
+  auto& a = app();
+  ASSERT_TRUE(a.player());
+  const auto run = a.run("wait 1\n" + shot("main") + "press Pass_panel.Open\nwait 0.8\n" + shot("pass") +
+                         "press Panel_Manager.Back\nwait 0.5\npress Shop_panel.Open\nwait 0.8\n" + shot("shop") +
+                         "quit\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(read_shot("main").named("royal_price"), std::to_string(rewards::Chest_panel::kChestPrice));
+  using progression::Pass_panel;
+  const Shot pass = read_shot("pass");
+  EXPECT_EQ(pass.after("pass_buy_offer"), sheet_.text("Pass.BuyPass") + "   " + std::to_string(Pass_panel::kPassPrice));
+  EXPECT_EQ(pass.after("pass_buy_level"), "+1 \u00b7 " + std::to_string(Pass_panel::kLevelPrice));
+  const Shot shop = read_shot("shop");
+  const auto& bundles = progression::Shop_panel::kBundles;
+  for (std::size_t i = 0; i < bundles.size(); ++i) {
+    const std::string card = "shop_bundle_" + std::to_string(i);
+    EXPECT_EQ(shop.after(card, 1), sheet_.text(bundles[i].title)) << card;
+    EXPECT_EQ(shop.named("shop_price_" + std::to_string(i)), std::to_string(bundles[i].price)) << card;
+  }
 }
 
 }  // namespace

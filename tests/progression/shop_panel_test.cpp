@@ -49,7 +49,11 @@ TEST(ShopBundles, EachBundleSellsAtExactlyItsPriceAndNotOneBelow) {
       w.rec().*c.balance = have;
       w.ev.open_shop_panel_event.publish();
       const bool ok = have == c.price;
-      EXPECT_EQ(w.shop.buy_ok[static_cast<std::size_t>(c.marker)].visible(), ok) << c.op << " " << have;
+      const auto& card = w.shop.buy_ok[static_cast<std::size_t>(c.marker)];
+      EXPECT_EQ(card.visible(), ok) << c.op << " " << have;
+      // The card the window shows in this place presses this bundle and shows its price.
+      EXPECT_EQ(card.get_string("op"), std::string("Shop_panel.") + c.op);
+      EXPECT_EQ(card.get_int("price"), c.price) << c.op;
       ASSERT_TRUE(w.press(c.op)) << c.op;
       EXPECT_EQ(w.rec().*c.balance, ok ? 0 : have) << c.op << " " << have;
       if (ok) {

@@ -10,6 +10,9 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
+// The royal chest's price, as the chest panel charges it.
+constexpr int kRoyal = rewards::Chest_panel::kChestPrice;
+
 struct Chests : testing_support::TestWorld {
   rewards::Chest_panel panel{ctx};
   std::vector<core::Reward_request> requests;
@@ -89,12 +92,12 @@ TEST(ChestPanel, StoredChestsAreSpentOneAPress) {
 
 TEST(ChestPanel, AQuickSecondPressCannotSpendTheCristalsTwice) {
   Chests w;
-  w.rec().cristals_count = 160;
+  w.rec().cristals_count = 2 * kRoyal;
   w.panel.Open_chest_3();
   w.advance(0.5);
   w.panel.Open_chest_3();
   w.panel.Open_chest_1();  // the guard covers all three buttons
-  EXPECT_EQ(w.rec().cristals_count, 80);
+  EXPECT_EQ(w.rec().cristals_count, kRoyal);
   EXPECT_THAT(w.requests, ElementsAre(core::Reward_request{"chest", 2, 0}));
   EXPECT_THAT(w.notices, IsEmpty());
 
@@ -108,14 +111,14 @@ TEST(ChestPanel, AQuickSecondPressCannotSpendTheCristalsTwice) {
 // the last press was.
 TEST(ChestPanel, NothingIsSpentWhileARewardIsPending) {
   Chests w;
-  w.rec().cristals_count = 160;
+  w.rec().cristals_count = 2 * kRoyal;
   w.rec().chest_1_count = 1;
   w.rec().chest_2_count = 1;
   w.save.reward_pending = true;
   w.panel.Open_chest_1();
   w.panel.Open_chest_2();
   w.panel.Open_chest_3();
-  EXPECT_EQ(w.rec().cristals_count, 160);
+  EXPECT_EQ(w.rec().cristals_count, 2 * kRoyal);
   EXPECT_EQ(w.rec().chest_1_count, 1);
   EXPECT_EQ(w.rec().chest_2_count, 1);
   EXPECT_THAT(w.requests, IsEmpty());
@@ -124,17 +127,17 @@ TEST(ChestPanel, NothingIsSpentWhileARewardIsPending) {
   w.save.reward_pending = false;
   w.save.reward_recent = true;
   w.panel.Open_chest_3();
-  EXPECT_EQ(w.rec().cristals_count, 160);
+  EXPECT_EQ(w.rec().cristals_count, 2 * kRoyal);
 
   w.save.reward_recent = false;
   w.panel.Open_chest_3();
-  EXPECT_EQ(w.rec().cristals_count, 80);
+  EXPECT_EQ(w.rec().cristals_count, kRoyal);
   EXPECT_THAT(w.requests, ElementsAre(core::Reward_request{"chest", 2, 0}));
 }
 
-TEST(ChestPanel, KindTwoNeedsEightyCristalsAndItsMarkerWaitsForTheMainPanel) {
+TEST(ChestPanel, KindTwoNeedsItsPriceInCristalsAndItsMarkerWaitsForTheMainPanel) {
   Chests w;
-  w.rec().cristals_count = 80;
+  w.rec().cristals_count = kRoyal;
   w.ev.open_main_panel_event.publish();
   EXPECT_TRUE(w.panel.ok_chest_3.visible());
   EXPECT_EQ(w.panel.chest_panel_3.sprite(), w.panel.chest_ok);
@@ -148,10 +151,10 @@ TEST(ChestPanel, KindTwoNeedsEightyCristalsAndItsMarkerWaitsForTheMainPanel) {
   EXPECT_FALSE(w.panel.ok_chest_3.visible());
   EXPECT_EQ(w.panel.chest_panel_3.sprite(), w.panel.chest_no_ok);
 
-  w.rec().cristals_count = 79;
+  w.rec().cristals_count = kRoyal - 1;
   w.advance(1.0);
   w.panel.Open_chest_3();
-  EXPECT_EQ(w.rec().cristals_count, 79);
+  EXPECT_EQ(w.rec().cristals_count, kRoyal - 1);
   EXPECT_EQ(w.requests.size(), 1u);
   EXPECT_THAT(w.notices, ElementsAre(w.text("Info.NoCristal")));
 }

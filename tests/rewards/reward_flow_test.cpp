@@ -13,6 +13,7 @@
 #include "game/desktop_platform.h"
 #include "game/game.h"
 #include "rewards/add_reward.h"
+#include "rewards/chest_panel.h"
 #include "support/files.h"
 #include "support/world.h"
 
@@ -23,6 +24,9 @@ using testing_support::TempDir;
 using testing_support::read_file;
 using nlohmann::json;
 using testing::ElementsAre;
+
+// The royal chest's price, as the chest panel charges it.
+constexpr int kRoyal = rewards::Chest_panel::kChestPrice;
 
 struct App {
   game::Options options;
@@ -72,7 +76,7 @@ TEST(RewardFlow, CristalChestShowsEveryItemAndTheRecordHoldsThem) {
     App app(dir.path, seed);
     auto& rec = app.game.save().save;
     auto& ev = app.game.events();
-    rec.cristals_count = 80;
+    rec.cristals_count = kRoyal;
     ev.open_main_panel_event.publish();  // the chest button sits on the main panel
 
     // Every grant in order, as "panel amount".
@@ -157,7 +161,7 @@ TEST(RewardFlow, BackKeyMidChestCreditsEveryItemAndWritesTheRecord) {
   App app(dir.path, 7);
   auto& rec = app.game.save().save;
   auto& ev = app.game.events();
-  rec.cristals_count = 80;
+  rec.cristals_count = kRoyal;
   ev.open_main_panel_event.publish();
   int coins = 0, power = 0;
   ev.new_coint_event.subscribe([&](int a) { coins += a; });
@@ -190,7 +194,7 @@ TEST(RewardFlow, QuitMidChestCreditsEveryItemBeforeWritingTheRecord) {
   {
     App app(dir.path, 7);
     auto& ev = app.game.events();
-    app.game.save().save.cristals_count = 80;
+    app.game.save().save.cristals_count = kRoyal;
     ev.open_main_panel_event.publish();
     ev.new_coint_event.subscribe([&](int a) { coins += a; });
     app.call("Chest_panel.Open_chest_3");
@@ -210,7 +214,7 @@ TEST(RewardFlow, SecondChestPressAfterAStallSpendsNothingAndThePanelStillLeaves)
   App app(dir.path, 7);
   auto& rec = app.game.save().save;
   auto& ev = app.game.events();
-  rec.cristals_count = 160;
+  rec.cristals_count = 2 * kRoyal;
   ev.open_main_panel_event.publish();
   int requests = 0;
   ev.addReward_event.subscribe([&](const core::Reward_request&) { ++requests; });
@@ -219,7 +223,7 @@ TEST(RewardFlow, SecondChestPressAfterAStallSpendsNothingAndThePanelStillLeaves)
   EXPECT_FALSE(app.game.save().Takes_reward());
   app.advance(30);  // one large step: the one-second guards have all expired
   app.call("Chest_panel.Open_chest_3");
-  EXPECT_EQ(rec.cristals_count, 80);
+  EXPECT_EQ(rec.cristals_count, kRoyal);
   EXPECT_EQ(requests, 1);
 
   for (int tap = 0; tap < 20 && app.visible("Panel_Manager.addreward_panel"); ++tap) {
@@ -231,7 +235,7 @@ TEST(RewardFlow, SecondChestPressAfterAStallSpendsNothingAndThePanelStillLeaves)
   EXPECT_TRUE(app.game.save().Takes_reward());
   const int after_first = rec.cristals_count;  // the chest may have held cristals
   app.call("Chest_panel.Open_chest_3");
-  EXPECT_EQ(rec.cristals_count, after_first - 80);
+  EXPECT_EQ(rec.cristals_count, after_first - kRoyal);
   EXPECT_EQ(requests, 2);
 }
 
@@ -240,7 +244,7 @@ TEST(RewardFlow, TheRewardGateOpensAgainAfterBackAndAfterTheInterstitialWait) {
   TempDir dir{"chestbound_reward"};
   App app(dir.path, 7);
   auto& save = app.game.save();
-  save.save.cristals_count = 160;
+  save.save.cristals_count = 2 * kRoyal;
   save.save.show_ads = true;  // the stand-in controller skips the interstitial after its wait
   app.game.events().open_main_panel_event.publish();
   app.call("Chest_panel.Open_chest_3");

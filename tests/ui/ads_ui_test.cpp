@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "rewards/chest_panel.h"
 #include "support/app_run.h"
 
 using nlohmann::json;
@@ -72,7 +73,7 @@ TEST_F(AdsWindow, GiftWatchedToItsEndPaysAndIsTakenWithTheCountdownRunning) {
 }
 
 TEST_F(AdsWindow, WithNothingToShowADueInterstitialLetsTheChestOpenAfterItsDelay) {
-  auto& a = player([](json& r) { r["cristals_count"] = 80; });
+  auto& a = player([](json& r) { r["cristals_count"] = rewards::Chest_panel::kChestPrice; });
   // Past the 42-second grace; the press runs 0.1 s after the click, the chest 1.05 s later.
   const std::string script = "wait 48\npress Chest_panel.Open_chest_3\nwait 0.6\n" + a.shot("waiting") + "wait 1.2\n" +
                              a.shot("done");

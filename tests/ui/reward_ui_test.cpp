@@ -30,6 +30,7 @@
 #include "game/game.h"
 #include "qt/app.h"
 #include "qt/bridge.h"
+#include "rewards/chest_panel.h"
 #include "support/app_run.h"
 #include "support/in_process_app.h"
 #include "support/qt_loop.h"
@@ -38,6 +39,8 @@
 Q_IMPORT_QML_PLUGIN(ChestboundPlugin)
 
 namespace fs = std::filesystem;
+// The royal chest's price, as the chest panel charges it.
+constexpr int kRoyal = rewards::Chest_panel::kChestPrice;
 using nlohmann::json;
 
 using testing_support::AppRun;
@@ -155,7 +158,7 @@ class RewardWindow : public testing_support::WindowTest {
 };
 
 TEST_F(RewardWindow, RoyalChestShowsEveryStepOnceInOrderAndTheRecordHoldsThem) {
-  AppRun& d = player("royal", [](json& r) { rich_chest(r, 80); });
+  AppRun& d = player("royal", [](json& r) { rich_chest(r, kRoyal); });
   const Played p = open_royal_chest(d, 14);
   EXPECT_EQ(p.err.find("qrc:"), std::string::npos) << p.err;
 
@@ -253,8 +256,8 @@ TEST_F(RewardWindow, RoyalChestShowsEveryStepOnceInOrderAndTheRecordHoldsThem) {
 
 TEST_F(RewardWindow, BackKeyMidChestCreditsWhatIsLeftAndWritesTheRecord) {
   // The same chest twice: tapped through to the end, and left with the back key after two taps.
-  const Played all = open_royal_chest(player("all", [](json& r) { rich_chest(r, 160); }), 14);
-  AppRun& d = player("back", [](json& r) { rich_chest(r, 160); });
+  const Played all = open_royal_chest(player("all", [](json& r) { rich_chest(r, 2 * kRoyal); }), 14);
+  AppRun& d = player("back", [](json& r) { rich_chest(r, 2 * kRoyal); });
   const Played left = open_royal_chest(d, 4, 2);
   EXPECT_EQ(left.err.find("qrc:"), std::string::npos) << left.err;
   // Closed chest, coins, the first main item, the summary of everything, the main panel.
@@ -274,7 +277,7 @@ TEST_F(RewardWindow, BackKeyMidChestCreditsWhatIsLeftAndWritesTheRecord) {
   int cristals = 0;
   for (const Shot& s : all.steps)
     if (s.step() == kCristals) cristals += amount(s.named("amount"));
-  EXPECT_EQ(all.record["cristals_count"], 80 + cristals);
+  EXPECT_EQ(all.record["cristals_count"], kRoyal + cristals);
   ASSERT_EQ(left.record["list_hero"].size(), all.record["list_hero"].size());
   for (std::size_t i = 0; i < all.record["list_hero"].size(); ++i) {
     EXPECT_EQ(left.record["list_hero"][i]["id"], all.record["list_hero"][i]["id"]) << i;

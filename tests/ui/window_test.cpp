@@ -40,6 +40,7 @@
 #include "qt/app.h"
 #include "qt/qt_services.h"
 #include "qt/scheduler_driver.h"
+#include "rewards/chest_panel.h"
 #include "support/qt_loop.h"
 #include "ui/elements.h"
 #include "ui/registry.h"
@@ -533,18 +534,18 @@ namespace {
 TEST_F(Window, ASecondChestPressAfterAStalledLoopSpendsNothingAndThePanelLeaves) {
   started();
   ev().open_main_panel_event.publish();
-  save().save.cristals_count = 160;
+  save().save.cristals_count = 2 * rewards::Chest_panel::kChestPrice;
   int requests = 0;
   ev().addReward_event.subscribe([&](const core::Reward_request&) { ++requests; });
   ASSERT_TRUE(app->game()->press("Chest_panel.Open_chest_3"));
   settle(250);  // a button's action runs 0.1 s after the click
-  ASSERT_EQ(save().save.cristals_count, 80);
+  ASSERT_EQ(save().save.cristals_count, rewards::Chest_panel::kChestPrice);
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the loop stalls
   settle(20);  // the scheduler catches up first: every guard's timer runs out at once
   ASSERT_TRUE(app->game()->press("Chest_panel.Open_chest_3"));
   settle(300);
   EXPECT_EQ(requests, 1);
-  EXPECT_EQ(save().save.cristals_count, 80);
+  EXPECT_EQ(save().save.cristals_count, rewards::Chest_panel::kChestPrice);
 
   ASSERT_TRUE(run_until([&] { return shown("addreward_panel"); }));
   esc();

@@ -6,6 +6,7 @@
 #include "core/save.h"
 #include "game/game.h"
 #include "platform/platform.h"
+#include "rewards/chest_panel.h"
 #include "sim.h"
 #include "ui/elements.h"
 #include "ui/registry.h"
@@ -73,7 +74,8 @@ class Player {
       for (int guard = 0; guard < 500 && rec().chest_2_count > 0; ++guard) take_reward("Chest_panel.Open_chest_2");
     }
     if (p.buy_royal)
-      for (int guard = 0; guard < 100 && rec().cristals_count >= 80; ++guard) take_reward("Chest_panel.Open_chest_3");
+      for (int guard = 0; guard < 100 && rec().cristals_count >= rewards::Chest_panel::kChestPrice; ++guard)
+        take_reward("Chest_panel.Open_chest_3");
     if (p.claim) claim_all();
     if (p.ads) watch_gifts();
     if (p.level_up) level_up_all();
