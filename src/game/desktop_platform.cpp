@@ -61,16 +61,12 @@ platform::AppSettings read_app_settings(const Options& options, const std::files
 
 DesktopPlatform::DesktopPlatform(const Options& options, const std::filesystem::path& data_dir,
                                  const std::filesystem::path& assets, bool echo_log)
-    : random_(options.seed.value_or(time_seed())),
-      store_(data_dir),
-      shelf_(data_dir / "backups", export_dir(options, data_dir)),
-      log_(data_dir / "debug.log", echo_log),
-      localization_(assets, log_, options.lang.empty() ? device_language() : options.lang),
-      game_services_(!options.signin_fail),
-      pf_{clock_,  scheduler_, random_, store_, log_, localization_, audio_, game_services_, update_, share_,
-          device_} {
-  pf_.settings = read_app_settings(options, data_dir, platform::app_config_dir(), log_);
-  pf_.shelf = &shelf_;
+    : base_(assets, std::tuple{options.seed.value_or(time_seed())}, std::tuple{data_dir},
+            std::tuple{data_dir / "debug.log", echo_log},
+            {options.lang.empty() ? device_language() : options.lang, !options.signin_fail}),
+      shelf_(data_dir / "backups", export_dir(options, data_dir)) {
+  base_.pf.settings = read_app_settings(options, data_dir, platform::app_config_dir(), base_.log);
+  base_.pf.shelf = &shelf_;
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/command_line.h"
-#include "platform/platform.h"
+#include "platform/headless_platform.h"
 
 namespace game {
 
@@ -24,27 +24,18 @@ class DesktopPlatform {
  public:
   DesktopPlatform(const Options& options, const std::filesystem::path& data_dir,
                   const std::filesystem::path& assets, bool echo_log);
-  platform::Platform& platform() { return pf_; }
-  platform::Scheduler& scheduler() { return scheduler_; }
-  platform::TsvLocalization& localization() { return localization_; }
-  platform::FileSettingsStore& store() { return store_; }
+  platform::Platform& platform() { return base_.pf; }
+  platform::Scheduler& scheduler() { return base_.scheduler; }
+  platform::TsvLocalization& localization() { return base_.localization; }
+  platform::FileSettingsStore& store() { return base_.store; }
   platform::DirBackupShelf& shelf() { return shelf_; }
 
  private:
-  platform::SystemClock clock_;
-  platform::Scheduler scheduler_;
-  platform::StdRandom random_;
-  platform::FileSettingsStore store_;
+  // The window's front end replaces its sound output, share sheet and device with its own.
+  platform::HeadlessPlatform<platform::SystemClock, platform::StdRandom, platform::FileSettingsStore,
+                             platform::FileDebugLog>
+      base_;
   platform::DirBackupShelf shelf_;
-  platform::FileDebugLog log_;
-  platform::TsvLocalization localization_;
-  // The window's front end replaces these with its own (sound output, clipboard, screen).
-  platform::NullAudio audio_;
-  platform::LocalGameServices game_services_;
-  platform::NullUpdateService update_;
-  platform::RecordingShareSheet share_;
-  platform::NullDevice device_;
-  platform::Platform pf_;
 };
 
 }  // namespace game

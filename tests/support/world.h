@@ -7,26 +7,16 @@
 #include "core/context.h"
 #include "core/hero_list.h"
 #include "core/save.h"
-#include "platform/platform.h"
+#include "platform/headless_platform.h"
 
 namespace testing_support {
 
 inline std::filesystem::path data_dir() { return CHESTBOUND_DATA_DIR; }
 
 // Manual platform: a clock and scheduler the test moves, scripted draws, an in-memory store and log.
-struct TestPlatform {
-  platform::ManualClock clock;
-  platform::Scheduler scheduler;
-  platform::ScriptedRandom random;
-  platform::MemorySettingsStore store;
-  platform::MemoryDebugLog log;
-  platform::TsvLocalization localization{data_dir(), log};
-  platform::NullAudio audio;
-  platform::LocalGameServices game_services;
-  platform::NullUpdateService update;
-  platform::RecordingShareSheet share;
-  platform::NullDevice device;
-  platform::Platform pf{clock, scheduler, random, store, log, localization, audio, game_services, update, share, device};
+struct TestPlatform : platform::HeadlessPlatform<platform::ManualClock, platform::ScriptedRandom,
+                                                 platform::MemorySettingsStore, platform::MemoryDebugLog> {
+  TestPlatform() : HeadlessPlatform(data_dir()) {}
 
   // Moves the wall clock and the scheduler together.
   void advance(double seconds) {

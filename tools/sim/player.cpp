@@ -5,7 +5,7 @@
 #include "core/hero_list.h"
 #include "core/save.h"
 #include "game/game.h"
-#include "platform/platform.h"
+#include "platform/headless_platform.h"
 #include "rewards/chest_panel.h"
 #include "sim.h"
 #include "ui/elements.h"
@@ -35,7 +35,7 @@ class CountedRandom final : public platform::Random {
 class Player {
  public:
   Player(const std::filesystem::path& assets, std::uint64_t seed)
-      : random_(seed), localization_(assets, log_), game_(pf_, assets) {}
+      : platform_(assets, std::tuple{seed}), game_(platform_.pf, assets) {}
 
   bool start() {
     if (!game_.ok()) return false;
@@ -82,7 +82,7 @@ class Player {
     settle();
     game_.pause();
     // The night: the game is closed, only the wall clock moves.
-    clock_.advance(86400.0 - day_seconds_);
+    platform_.clock.advance(86400.0 - day_seconds_);
     day_seconds_ = 0;
   }
 
@@ -104,7 +104,7 @@ class Player {
 
   int catalogue_size() { return game_.heroes().count(); }
   void finish() { game_.context().save.Release_writes(); }
-  long long draws() const { return random_.draws; }
+  long long draws() const { return platform_.random.draws; }
 
  private:
   core::Save_json& rec() { return game_.context().save.save; }
@@ -113,8 +113,8 @@ class Player {
     // Small steps: routines that tick quickly still see time pass in order.
     for (double left = seconds; left > 1e-9; left -= 0.25) {
       const double dt = std::min(0.25, left);
-      clock_.advance(dt);
-      scheduler_.advance(dt);
+      platform_.clock.advance(dt);
+      platform_.scheduler.advance(dt);
       day_seconds_ += dt;
       // A player closes an interstitial as soon as it lets them; until then the game holds back
       // what was asked for under it (a chest, a claim).
@@ -234,19 +234,9 @@ class Player {
     to_main();
   }
 
-  platform::ManualClock clock_;
-  platform::Scheduler scheduler_;
-  CountedRandom random_;
-  platform::MemorySettingsStore store_;
-  platform::MemoryDebugLog log_;
-  platform::TsvLocalization localization_;
-  platform::NullAudio audio_;
-  platform::LocalGameServices game_services_;
-  platform::NullUpdateService update_;
-  platform::RecordingShareSheet share_;
-  platform::NullDevice device_;
-  platform::Platform pf_{clock_, scheduler_, random_, store_, log_, localization_, audio_,
-                         game_services_, update_, share_, device_};
+  platform::HeadlessPlatform<platform::ManualClock, CountedRandom, platform::MemorySettingsStore,
+                             platform::MemoryDebugLog>
+      platform_;
   game::Game game_;
   const ui::Element* interstitial_ = nullptr;
   const ui::Element* closable_ = nullptr;
