@@ -3,36 +3,13 @@
 #include "core/save.h"
 
 namespace progression {
-namespace {
-
-Pass_reward::Type_reward type_of(const std::string& kind) {
-  using T = Pass_reward::Type_reward;
-  for (T t : {T::chest, T::hero, T::cristal, T::power, T::coins, T::skin})
-    if (kind == Pass_reward::name(t)) return t;
-  return T::chest;  // the loader lets no other word through
-}
-
-}  // namespace
-
-const char* Pass_reward::name(Type_reward t) {
-  switch (t) {
-    case Type_reward::chest: return "chest";
-    case Type_reward::hero: return "hero";
-    case Type_reward::cristal: return "cristal";
-    case Type_reward::power: return "power";
-    case Type_reward::coins: return "coins";
-    case Type_reward::skin: return "skin";
-  }
-  return "";
-}
-
 Pass_reward::Pass_reward(core::Context& ctx, int n, const Pass_node& node)
     : pass_active(node.paid),
       id(node.id),
       open_lv(node.level),
       reward_count(node.count),
       skin_n(node.skin),
-      type_Reward(type_of(node.kind)),
+      type_Reward(type_of_kind(node.kind)),
       icon(reward_picture(node.kind, node.count, node.skin)),
       ctx_(ctx),
       n_(n) {
@@ -82,7 +59,7 @@ void Pass_reward::Add_reward() {
     if (!ctx_.save.Takes_reward()) return;
     const auto i = static_cast<std::size_t>(id);
     (pass_active ? rec.pass_active_reward_add[i] : rec.pass_free_reward_add[i]) = true;
-    ctx_.ev.addReward_event.publish({name(type_Reward), reward_count, skin_n, core::reward_from::pass});
+    ctx_.ev.addReward_event.publish({kind_name(type_Reward), reward_count, skin_n, core::reward_from::pass});
   }
   Show();
 }

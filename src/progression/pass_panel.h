@@ -13,7 +13,6 @@ namespace progression {
 // One node of the pass, on the free or the paid row.
 class Pass_reward {
  public:
-  enum class Type_reward { chest, hero, cristal, power, coins, skin };
 
   // `n` is the node's place among all nodes of the pass, the number the window knows it by.
   Pass_reward(core::Context& ctx, int n, const Pass_node& node);
@@ -44,7 +43,6 @@ class Pass_reward {
   // Reached, unclaimed and open to the player: a tap now grants it.
   bool claimable() const;
 
-  static const char* name(Type_reward t);
   // "Pass_reward.<field>_<n>"
   void bind(ui::Registry& ui);
 

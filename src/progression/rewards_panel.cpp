@@ -7,35 +7,14 @@
 namespace progression {
 namespace {
 
-Reward::Type_reward type_of(const std::string& kind) {
-  using T = Reward::Type_reward;
-  for (T t : {T::chest, T::hero, T::cristal, T::power, T::token, T::coins, T::multiplier, T::tickets})
-    if (kind == Reward::name(t)) return t;
-  return T::chest;  // the loader lets no other word through
-}
-
 // The league pictures, by rising badge.
 constexpr std::array<int, Rewards_panel::kLeagues> kLeagueBadge = {1, 3, 7, 11, 15, 19, 24, 29, 35};
 
 }  // namespace
 
-const char* Reward::name(Type_reward t) {
-  switch (t) {
-    case Type_reward::chest: return "chest";
-    case Type_reward::hero: return "hero";
-    case Type_reward::cristal: return "cristal";
-    case Type_reward::power: return "power";
-    case Type_reward::token: return "token";
-    case Type_reward::coins: return "coins";
-    case Type_reward::multiplier: return "multiplier";
-    case Type_reward::tickets: return "tickets";
-  }
-  return "";
-}
-
 Reward::Reward(core::Context& ctx, int id_, const Road_node& node, int prev)
     : id(id_),
-      type_Reward(type_of(node.kind)),
+      type_Reward(type_of_kind(node.kind)),
       reward_count(node.count),
       booty_count(node.threshold),
       prev_booty_count(prev),
@@ -83,7 +62,7 @@ void Reward::Add_reward() {
     if (!ctx_.save.Takes_reward()) return;
     claimed = true;
     Check_Reward();
-    ctx_.ev.addReward_event.publish({name(type_Reward), reward_count, 0, core::reward_from::road});
+    ctx_.ev.addReward_event.publish({kind_name(type_Reward), reward_count, 0, core::reward_from::road});
   } else if (!claimed) {
     ctx_.ev.info_event.publish(ctx_.pf.localization.text("Info.NoBooty"));
   }

@@ -13,7 +13,6 @@ namespace progression {
 // One node of the booty road: reached at its threshold, claimed once by a tap.
 class Reward {
  public:
-  enum class Type_reward { chest, hero, cristal, power, token, coins, multiplier, tickets };
 
   Reward(core::Context& ctx, int id, const Road_node& node, int prev_booty_count);
   Reward(const Reward&) = delete;
@@ -43,7 +42,6 @@ class Reward {
   void Block() { block_click = true; }
   void No_Block() { block_click = false; }
 
-  static const char* name(Type_reward t);
   // "Reward.<field>_<id>"
   void bind(ui::Registry& ui);
 

@@ -254,6 +254,28 @@ std::optional<Tracks> load_tracks(const std::filesystem::path& assets, const cor
 
 namespace progression {
 
+const char* kind_name(Type_reward t) {
+  switch (t) {
+    case Type_reward::chest: return "chest";
+    case Type_reward::hero: return "hero";
+    case Type_reward::cristal: return "cristal";
+    case Type_reward::power: return "power";
+    case Type_reward::token: return "token";
+    case Type_reward::coins: return "coins";
+    case Type_reward::multiplier: return "multiplier";
+    case Type_reward::tickets: return "tickets";
+    case Type_reward::skin: return "skin";
+  }
+  return "";
+}
+
+Type_reward type_of_kind(const std::string& kind) {
+  using T = Type_reward;
+  for (T t : {T::chest, T::hero, T::cristal, T::power, T::token, T::coins, T::multiplier, T::tickets, T::skin})
+    if (kind == kind_name(t)) return t;
+  return T::chest;
+}
+
 std::string reward_picture(const std::string& kind, int count, int skin) {
   if (kind == "chest") return "Chest/Chest_" + std::to_string(count) + "_open";
   if (kind == "hero") return "Hero_icon/Icon_hero_" + std::to_string(count);

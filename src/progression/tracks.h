@@ -8,6 +8,13 @@
 
 namespace progression {
 
+// What a node of the road or the pass gives: the kind word of its reward request. Each track's
+// loader lets through only the kinds that track may hold.
+enum class Type_reward { chest, hero, cristal, power, token, coins, multiplier, tickets, skin };
+// The kind word of a type, and the type of a kind word (chest for a word that is none).
+const char* kind_name(Type_reward t);
+Type_reward type_of_kind(const std::string& kind);
+
 // One node of the booty road, in track order (its place is its flag in `reward_add`).
 struct Road_node {
   std::string kind;  // a reward request's kind word

@@ -42,7 +42,8 @@ TEST(PassLevels, PointsTurnIntoLevelsAndLevelsPast70IntoStarChests) {
     EXPECT_EQ(w.rec().lv_pass_count, c.want_level) << c.points << "@" << c.level;
     EXPECT_EQ(w.rec().chest_2_count, c.chests) << c.points << "@" << c.level;
     EXPECT_EQ(w.levels_past_70, c.chests);
-    EXPECT_EQ(w.pass.pass_t.text(), std::to_string(c.want_points) + "/400");
+    EXPECT_EQ(w.pass.pass_t.text(),
+              std::to_string(c.want_points) + "/" + std::to_string(progression::Pass_panel::kPointsPerLevel));
     EXPECT_EQ(w.pass.lv_pass_t.text(), std::to_string(c.want_level));
     EXPECT_EQ(w.pass.slider.value(), c.want_points);
   }
