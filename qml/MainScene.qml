@@ -11,7 +11,8 @@ import Chestbound
 // Once built, a panel stays. To add a panel, add one line below: its file (relative to qml/) and
 // its field of Panel_Manager ("Panel_Manager.<field>" is the element that shows it), or for a page
 // that shows itself, the element that does (`element`). Lower panels
-// first: an overlay lies over the panels above it in the list.
+// first: an overlay lies over the panels above it in the list. The build reads this list too (the
+// "start" and "idle" files lie together at the front of the program): one entry a line.
 Item {
     id: scene
     anchors.fill: parent
