@@ -33,6 +33,9 @@ Hero_game_result::Hero_game_result(core::Context& ctx, int players, const std::v
       players_(static_cast<std::size_t>(players)) {
   row.set("place", 0);
   row.set("players", players);
+  // Every key the layout reads exists from the start; a row's match fills them in.
+  row.set("win", false);
+  row.set("shown", players);
 }
 
 int Hero_game_result::Players_shown() const {
