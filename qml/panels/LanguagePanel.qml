@@ -5,11 +5,6 @@ import Chestbound
 PanelBase {
     id: lang
     field: "language_panel"
-    readonly property var names: ["English", "Spanish", "Italian", "French", "German", "Russian",
-                                  "Portuguese", "ChineseTr", "ChineseUp"]
-    readonly property var labelKeys: ["Language.English", "Language.Spanish", "Language.Italian",
-                                      "Language.French", "Language.German", "Language.Russian",
-                                      "Language.Portuguese", "Language.ChineseTr", "Language.ChineseUp"]
 
     Rectangle { anchors.fill: parent; color: "#a0080320"; MouseArea { anchors.fill: parent } }
     Card {
@@ -44,7 +39,7 @@ PanelBase {
                 }
                 GameText {
                     anchors.centerIn: parent
-                    text: Bridge.tr(lang.labelKeys[index], Bridge.lang)
+                    text: Bridge.tr(entry.img.p.label || "", Bridge.lang)
                     // Each name in a font that has its letters, whatever the current language.
                     font.family: index === 7 ? "Noto Sans CJK TC" : index === 8 ? "Noto Sans CJK SC" : "DejaVu Sans"
                     font.pixelSize: 26

@@ -13,7 +13,11 @@ int language_index(std::string_view name) {
 language_panel::language_panel(core::Context& ctx) : ctx_(ctx) {
   ctx.pf.localization.read_sheets("Localization");
   ctx.ev.startGame_event.subscribe([this] { StartGame(); });
-  for (auto& b : button_i) b.set_sprite(normal_sprite);
+  // Each button is labelled with the language it chooses, in the table's order.
+  for (std::size_t i = 0; i < button_i.size(); ++i) {
+    button_i[i].set_sprite(normal_sprite);
+    button_i[i].set("label", "Language." + std::string(kLanguages[i]));
+  }
   bind(ctx.ui);
 }
 
@@ -38,7 +42,11 @@ void language_panel::Close() {
 }
 
 void language_panel::Chose(int n) {
-  for (auto& b : button_i) b.set_sprite(normal_sprite);
+  // Each button is labelled with the language it chooses, in the table's order.
+  for (std::size_t i = 0; i < button_i.size(); ++i) {
+    button_i[i].set_sprite(normal_sprite);
+    button_i[i].set("label", "Language." + std::string(kLanguages[i]));
+  }
   if (n >= 0 && n < static_cast<int>(button_i.size())) button_i[static_cast<std::size_t>(n)].set_sprite(chose_sprite);
 }
 

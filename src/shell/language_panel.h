@@ -21,7 +21,7 @@ class language_panel {
  public:
   explicit language_panel(core::Context& ctx);
 
-  std::array<ui::Image, 9> button_i;
+  std::array<ui::Image, 9> button_i;  // "label": the text key of the language button i chooses
   std::string chose_sprite = "ui/Button_lang_chose";
   std::string normal_sprite = "ui/Button_lang_normal";
 

@@ -41,6 +41,8 @@ TEST(LanguagePanel, EveryButtonSetsItsLanguageAndMarksItself) {
     w.lang.New_Language(n);
     EXPECT_EQ(w.rec().language_n, n);
     EXPECT_EQ(w.loc.language(), shell::kLanguages[static_cast<std::size_t>(n)]);
+    // The button the window labels with this language is the one that chose it.
+    EXPECT_EQ(w.lang.button_i[static_cast<std::size_t>(n)].get_string("label"), "Language." + w.loc.language());
     auto marks = w.sprites();
     EXPECT_EQ(std::count(marks.begin(), marks.end(), "x"), 1);
     EXPECT_EQ(marks[static_cast<std::size_t>(n)], "x");

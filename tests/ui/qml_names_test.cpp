@@ -271,6 +271,25 @@ TEST(QmlNames, EveryPropertyKeyTheLayoutReadsIsPublished) {
   EXPECT_GT(keys, 100);
 }
 
+// A list of operations written in the layout can fall out of step with the component's own order
+// (a card pressing another card's operation): such lists come from the component, as the shop's
+// cards name their own operation.
+TEST(QmlNames, NoFileListsOperationsByHand) {
+  StartedGame s;
+  ASSERT_TRUE(s.g.ok()) << s.g.error();
+  static const std::regex list(R"(\[[^\[\]]*\])");
+  static const std::regex literal(R"re("([A-Za-z_]+\.[A-Za-z_0-9]+)")re");
+  each_qml_file([&](const std::string& file, const std::string& text) {
+    for (std::sregex_iterator l(text.begin(), text.end(), list), end; l != end; ++l) {
+      const std::string items = l->str();
+      int ops = 0;
+      for (std::sregex_iterator m(items.begin(), items.end(), literal); m != end; ++m)
+        ops += s.g.registry().find_operation((*m)[1].str()) != nullptr;
+      EXPECT_LT(ops, 2) << file << ": a list of operations " << items.substr(0, 80);
+    }
+  });
+}
+
 // Sounds go out by the clip table's names: a bare number in a publish is a clip nobody can look up.
 TEST(ClipNames, NoSoundIsPublishedAsABareNumber) {
   static const std::regex bare(R"(sound_event\.publish\(\s*-?[0-9])");
