@@ -52,7 +52,7 @@ PanelBase {
                     ringRadius: 30
                     op: "language_panel.New_Language"
                     args: [index]
-                    spoken: Bridge.tr(lang.labelKeys[index], Bridge.lang)
+                    spoken: Bridge.tr(entry.img.p.label || "", Bridge.lang)
                 }
             }
         }
