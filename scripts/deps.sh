@@ -1,7 +1,7 @@
 # Sourced by the set-up scripts: installs the Debian packages the build needs, when missing.
 # Packages for building and testing the game core and the desktop app on Debian 12.
 CHESTBOUND_PACKAGES=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config ccache
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcurl4-openssl-dev
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-multimedia-dev qt6-svg-dev qt6-tools-dev-tools
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-window
@@ -36,8 +36,12 @@ chestbound_build() {
   local jobs
   jobs=$(nproc 2>/dev/null || echo 2)
   if [ ! -f "$root/build/build.ninja" ]; then
+    # A second build from a fresh clone on the same machine takes what the first one compiled
+    # from the compiler cache (CCACHE_DISABLE=1 turns it off).
+    local cache=()
+    command -v ccache >/dev/null && cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
     cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCHESTBOUND_WERROR="${CHESTBOUND_WERROR:-OFF}"
+      -DCHESTBOUND_WERROR="${CHESTBOUND_WERROR:-OFF}" "${cache[@]}"
   fi
   # Heavy C++ units: about 1.5 GB each at most; one job per core fits every machine we build on.
   cmake --build "$root/build" --parallel "$jobs" "$@"
