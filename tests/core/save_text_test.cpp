@@ -3,8 +3,10 @@
 #include <climits>
 #include <nlohmann/json.hpp>
 
+#include "core/save.h"
 #include "core/save_codec.h"
 #include "core/save_json.h"
+#include "support/world.h"
 
 namespace {
 
@@ -82,6 +84,25 @@ TEST(SaveText, WritesWhatTheLibrarysPrettyPrintWrites) {
     c.change(s);
     EXPECT_EQ(core::to_text(s), library_text(s)) << c.what;
   }
+}
+
+// A run that holds its writes turns nothing into text until it lets go, then writes the record
+// as it stands, once.
+TEST(SaveHold, NothingIsWrittenUntilReleasedThenTheLatestOnce) {
+  testing_support::TestWorld w;
+  w.save.Hold_writes();
+  w.rec().coint_count = 5;
+  w.ev.save_event.publish();
+  w.rec().coint_count = 9;
+  w.ev.save_event.publish();
+  EXPECT_FALSE(w.store.get("Save"));
+  EXPECT_TRUE(w.save.save_json.empty());
+  w.save.Release_writes();
+  ASSERT_TRUE(w.store.get("Save"));
+  EXPECT_EQ(*w.store.get("Save"), core::to_text(w.rec()));
+  EXPECT_FALSE(w.store.get_previous("Save"));  // one write, not one a change
+  w.save.Release_writes();  // nothing new: nothing written
+  EXPECT_FALSE(w.store.get_previous("Save"));
 }
 
 }  // namespace
