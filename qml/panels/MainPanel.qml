@@ -23,6 +23,7 @@ PanelBase {
         x: 14; y: 96
         spacing: 10
         SideButton {
+            id: roadButton
             op: "Rewards_panel.Open"; icon: "Items/booty"; labelKey: "Page.Road"
             note: roadBadge.shown ? Bridge.tr("Access.RewardWaiting", Bridge.lang) : ""
             Badge { id: roadBadge; shown: Bridge.el("Rewards_panel.reward_add").p.visible === true }
@@ -62,6 +63,7 @@ PanelBase {
     }
 
     ChestPanel {
+        id: chests
         x: 120; y: 110
         width: parent.width - 240
         height: 520
@@ -83,7 +85,7 @@ PanelBase {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 22
             spacing: 16
-            ActiveHeroCard {}
+            ActiveHeroCard { id: heroCard }
             MainModeBox { width: dock.width - 28 - 240 - 16; height: 96 }
         }
         Stepper {
@@ -91,6 +93,7 @@ PanelBase {
             x: 14; y: 156
         }
         GameButton {
+            id: playButton
             x: stepper.x + stepper.width + 12
             y: 146
             width: dock.width - x - 14; height: 76
@@ -99,6 +102,24 @@ PanelBase {
             labelSize: 34
             light: Theme.green; deep: Theme.greenDeep
             icon: "ui/Icon_play"
+        }
+    }
+
+    // A new player's first hints, one at a time, each beside its control (the game says which is
+    // due, and never over a reward or an ad).
+    readonly property var guideHint: Bridge.el("Guide.hint")
+    Loader {
+        anchors.fill: parent
+        z: 50
+        active: main.guideHint.p.visible === true && (main.guideHint.p.name || "") !== ""
+        sourceComponent: Item {
+            readonly property string name: main.guideHint.p.name || ""
+            GuideBubble {
+                name: parent.name
+                target: name === "Play" ? playButton : name === "Chest" ? chests.meters
+                      : name === "Road" ? roadButton : heroCard
+                side: name === "Chest" ? "below" : name === "Road" ? "right" : "above"
+            }
         }
     }
 }

@@ -234,7 +234,10 @@ Item {
         }
     }
 
+    // The meters, for the first session's hint that points at them.
+    readonly property Item meters: meterColumn
     Column {
+        id: meterColumn
         width: parent.width
         spacing: 8
         Meter {

@@ -24,6 +24,7 @@
 #include "services/review_prompt.h"
 #include "services/send_panel.h"
 #include "services/service_set.h"
+#include "shell/guide.h"
 #include "shell/language_panel.h"
 #include "shell/menu_panel.h"
 #include "shell/music_manager.h"
@@ -93,7 +94,8 @@ struct Game::MainScreen {
         shop_panel(c),
         pass_panel(c, tracks.pass),
         odds_panel(c),
-        saves_panel(c, shelf) {
+        saves_panel(c, shelf),
+        guide(c) {
     rules_scroll.bind(c.ui, "Scroll_open_rules");
   }
   // The language first: components below may read texts when they are created.
@@ -148,6 +150,8 @@ struct Game::MainScreen {
   rewards::Odds_panel odds_panel;
   // Last: its daily copy is made after every other part has had its say in a save.
   shell::Saves_panel saves_panel;
+  // After every panel it waits for.
+  shell::Guide guide;
 };
 
 Game::Game(platform::Platform& pf, std::filesystem::path assets) : pf_(pf), assets_(std::move(assets)) {
@@ -168,6 +172,8 @@ Game::Game(platform::Platform& pf, std::filesystem::path assets) : pf_(pf), asse
 }
 
 Game::~Game() = default;
+
+shell::Guide* Game::guide() { return main_ ? &main_->guide : nullptr; }
 
 void Game::load_save() { events_.load_save_event.publish(); }
 

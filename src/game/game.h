@@ -16,6 +16,7 @@ class StartGame;
 
 namespace shell {
 class Instance;
+class Guide;
 }  // namespace shell
 namespace services {
 class LoadData;
@@ -69,6 +70,8 @@ class Game {
   core::Events& events() { return events_; }
   core::Save& save() { return *save_; }
   core::Hero_list& heroes() { return *heroes_; }
+  // The first-session hints, once the main screen exists.
+  shell::Guide* guide();
   ui::Registry& registry() { return registry_; }
   const std::filesystem::path& assets() const { return assets_; }
 

@@ -30,6 +30,7 @@
 #include "core/save.h"
 #include "game/desktop_platform.h"
 #include "game/game.h"
+#include "shell/guide.h"
 #include "shell/language_panel.h"
 #include "qt/ambient.h"
 #include "platform/curl_mailer.h"
@@ -324,6 +325,7 @@ std::optional<int> App::start_game() {
       if (started) started();
       main_started_ = game_->main_screen_started();
       if (main_started_) add_stand_ins(game_->registry(), game_->events());
+      if (main_started_) start_guide();
       bridge_->main_started();
       if (bench_marks()) mark_main_ready();
     };
@@ -519,27 +521,56 @@ void App::restore_window_place() {
   if (!r.isValid()) return;
   // A place from another screen layout: only a size the window allows, on a screen that exists.
   const QScreen* screen = QGuiApplication::screenAt(r.center());
-  if (!screen || r.width() < 270 || r.height() < 480) return;
+  if (!screen || r.width() < 320 || r.height() < 568) return;
   const QRect fit = r.intersected(screen->availableVirtualGeometry());
-  if (fit.width() < 270 || fit.height() < 480) return;
+  if (fit.width() < 320 || fit.height() < 568) return;
   engine_->setInitialProperties({{QStringLiteral("x"), fit.x()},
                                  {QStringLiteral("y"), fit.y()},
                                  {QStringLiteral("width"), fit.width()},
                                  {QStringLiteral("height"), fit.height()}});
 }
 
-void App::keep_window_place() {
-  if (!window_ || window_place_file_.empty() || window_->visibility() == QWindow::FullScreen ||
-      window_->visibility() == QWindow::Hidden)
-    return;
+void App::make_window_settings_private() const {
   // The settings' writer gives a new file the umask's permissions but keeps those of one there:
   // it finds one the player's alone.
   if (const int fd = ::open(window_place_file_.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC,
                             platform::kPrivateFileMode);
       fd >= 0)
     ::close(fd);
+}
+
+void App::keep_window_place() {
+  if (!window_ || window_place_file_.empty() || window_->visibility() == QWindow::FullScreen ||
+      window_->visibility() == QWindow::Hidden)
+    return;
+  make_window_settings_private();
   QSettings place(QString::fromStdString(window_place_file_.string()), QSettings::IniFormat);
   place.setValue(QStringLiteral("window/geometry"), window_->geometry());
+}
+
+void App::start_guide() {
+  shell::Guide* guide = game_->guide();
+  // A player who has named themselves before is no new player: their first session is behind them.
+  if (!guide || window_place_file_.empty() || game_->save().save.new_game) return;
+  QSettings settings(QString::fromStdString(window_place_file_.string()), QSettings::IniFormat);
+  guide_seen_.clear();
+  for (const QString& name : settings.value(QStringLiteral("guide/seen")).toStringList())
+    guide_seen_.push_back(name.toStdString());
+  guide->on_seen = [this](const std::string& name) {
+    guide_seen_.push_back(name);
+    guide_changed_ = true;
+  };
+  guide->Begin(guide_seen_);
+}
+
+void App::keep_guide() {
+  if (!guide_changed_ || window_place_file_.empty()) return;
+  guide_changed_ = false;
+  make_window_settings_private();
+  QStringList seen;
+  for (const auto& name : guide_seen_) seen.push_back(QString::fromStdString(name));
+  QSettings settings(QString::fromStdString(window_place_file_.string()), QSettings::IniFormat);
+  settings.setValue(QStringLiteral("guide/seen"), seen);
 }
 
 void App::quit_normally() {
@@ -550,6 +581,8 @@ void App::quit_normally() {
 }
 
 void App::finish(int status) {
+  // The hints seen this run, with the window's place: kept on every way out, a start over too.
+  keep_guide();
   if (finished_ && status == 0) return;
   finished_ = true;
   QTimer::singleShot(0, this, [this, status] { parts_.exit(status); });

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 #include <thread>
 
 #include "game/command_line.h"
@@ -95,6 +96,10 @@ class App : public QObject {
   // Where the player left the window: read before it opens, written on a normal quit.
   void restore_window_place();
   void keep_window_place();
+  void make_window_settings_private() const;
+  // The first-session hints: what has been seen lives in Window.ini beside the window's place.
+  void start_guide();
+  void keep_guide();
 
   QGuiApplication& qapp_;
   game::Options options_;
@@ -125,6 +130,8 @@ class App : public QObject {
   bool paused_ = false;
   bool finished_ = false;
   std::filesystem::path window_place_file_;
+  std::vector<std::string> guide_seen_;
+  bool guide_changed_ = false;
   std::filesystem::path data_dir_;
   Start when_ = Start::game_first;
   std::thread loader_;
