@@ -30,12 +30,32 @@ Item {
     // Rows shown so far: they follow the play while it runs, all of them once it has ended.
     property int revealed: 0
     onCountChanged: revealed = playing ? 0 : count
-    onPlayingChanged: if (!playing) revealed = count
     Timer {
         running: screen.visible && screen.playing && screen.revealed < screen.count
         interval: Math.max(60, Math.min(400, 2400 / Math.max(1, screen.count)))
         repeat: true
         onTriggered: screen.revealed++
+    }
+
+    // A whole number with its thousands apart, in the way of the language: 999,880 or 999 880.
+    function grouped(digits) {
+        if (!/^-?[0-9]+$/.test(digits)) return digits
+        var mark = ({ "English": ",", "ChineseTr": ",", "ChineseUp": ",", "Spanish": ".", "Italian": ".",
+                      "German": ".", "Portuguese": ".", "French": "\u202f", "Russian": "\u00a0" })[Bridge.lang] || ","
+        var out = ""
+        for (var k = 0; k < digits.length; ++k) {
+            var left = digits.length - k
+            out += digits[k]
+            if (left > 1 && (left - 1) % 3 === 0 && digits[k] !== "-") out += mark
+        }
+        return out
+    }
+
+    // Once the play has ended the list opens on its first match.
+    onPlayingChanged: {
+        if (playing) return
+        revealed = count
+        Qt.callLater(function() { rows.positionViewAtBeginning() })
     }
 
     // The mode and the match count.
@@ -75,9 +95,11 @@ Item {
         GameText {
             x: 136; y: 98
             width: parent.width - 150
-            text: Bridge.tr("Play.Countdown", Bridge.lang) + ": " + (Bridge.el("Play_panel.game_max_count_t").p.text || "")
+            text: Bridge.tr("Play.Countdown", Bridge.lang).replace("{0}", screen.grouped(Bridge.el("Play_panel.game_max_count_t").p.text || ""))
             color: Theme.textSoft
             font.pixelSize: 15
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 10
         }
     }
 
@@ -94,22 +116,22 @@ Item {
     Card {
         id: totals
         x: 18; y: banner.y + 62
-        width: parent.width - 36; height: 72
+        width: parent.width - 36; height: 84
         light: "#4a2fb8"; deep: "#2a1874"
         Row {
             anchors.centerIn: parent
-            spacing: 6
-            Total { objectName: "total_booty"; icon: "Items/booty"; value: Bridge.el("Play_panel.booty_t").p.text || "" }
-            Total { objectName: "total_tokens"; icon: "Items/token"; value: Bridge.el("Play_panel.token_t").p.text || "" }
-            Total { objectName: "total_star_tokens"; icon: "Items/star_token"; value: Bridge.el("Play_panel.token_star__t").p.text || "" }
+            spacing: 4
+            Total { objectName: "total_booty"; icon: "Items/booty"; labelKey: "Play.Booty"; value: Bridge.el("Play_panel.booty_t").p.text || "" }
+            Total { objectName: "total_tokens"; icon: "Items/token"; labelKey: "Play.Tokens"; value: Bridge.el("Play_panel.token_t").p.text || "" }
+            Total { objectName: "total_star_tokens"; icon: "Items/star_token"; labelKey: "Play.StarTokens"; value: Bridge.el("Play_panel.token_star__t").p.text || "" }
             Total {
                 objectName: "total_stars"
                 visible: screen.starEl.p.visible === true
-                icon: "Items/star"; value: Bridge.el("Play_panel.star_t").p.text || ""
+                icon: "Items/star"; labelKey: "Play.Stars"; value: Bridge.el("Play_panel.star_t").p.text || ""
             }
             Total {
                 visible: screen.doublerEl.p.visible === true
-                icon: "Items/token_x2"; value: Bridge.el("Play_panel.token_x2_t").p.text || ""
+                icon: "Items/token_x2"; labelKey: "Play.Doubler"; value: Bridge.el("Play_panel.token_x2_t").p.text || ""
             }
         }
     }
@@ -155,25 +177,42 @@ Item {
         light: Theme.green; deep: Theme.greenDeep
     }
 
+    // One total: its picture and figure, and under them what the figure counts.
     component Total: Item {
         property string icon: ""
+        property string labelKey: ""
         property string value: ""
-        width: 92; height: 48
+        width: 96; height: 70
         Image {
-            x: 0; y: 2
-            width: 44; height: 44
+            x: 2; y: 0
+            width: 40; height: 40
             source: Bridge.art(parent.icon)
             sourceSize.width: 96; sourceSize.height: 96
         }
         GameText {
-            x: 44
-            anchors.verticalCenter: parent.verticalCenter
+            x: 44; y: 0
+            height: 40
+            verticalAlignment: Text.AlignVCenter
             width: parent.width - 46
             text: parent.value
             color: parent.value.charAt(0) === "-" ? Theme.red : Theme.text
             font.pixelSize: 20
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 12
+        }
+        GameText {
+            y: 40
+            width: parent.width; height: 30
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            lineHeight: 0.85
+            text: Bridge.tr(parent.labelKey, Bridge.lang)
+            color: Theme.textSoft
+            font.pixelSize: 13
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 9
         }
     }
 }

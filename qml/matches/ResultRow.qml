@@ -95,22 +95,38 @@ Item {
                         font.pixelSize: 12
                     }
                 }
+                // The player's own line says it is theirs.
                 GameText {
                     x: 58
                     anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - 58 - bootyText.width - 8
-                    text: line.name.p.text || ""
-                    color: line.own ? Theme.text : (line.name.p.color || Theme.text)
+                    width: parent.width - 58 - figure.width - 8
+                    text: line.own ? Bridge.tr("Play.You", Bridge.lang) : (line.name.p.text || "")
+                    color: line.own ? Theme.gold : (line.name.p.color || Theme.text)
                     font.pixelSize: 15
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 10
                 }
-                GameText {
-                    id: bootyText
+                // Each player's hero booty, with the booty mark: a standing, not the match's score.
+                Row {
+                    id: figure
+                    objectName: line.own ? "own_booty" : ""
                     anchors.right: parent.right
                     anchors.rightMargin: 6
                     anchors.verticalCenter: parent.verticalCenter
-                    text: line.booty.p.text || ""
-                    color: Theme.gold
-                    font.pixelSize: 14
+                    spacing: 2
+                    Accessible.name: line.own ? Bridge.tr("Play.YourBooty", Bridge.lang) + " " + (line.booty.p.text || "") : ""
+                    Image {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 16; height: 16
+                        source: Bridge.art("Items/booty")
+                        sourceSize.width: 32; sourceSize.height: 32
+                    }
+                    GameText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: line.booty.p.text || ""
+                        color: Theme.gold
+                        font.pixelSize: 14
+                    }
                 }
             }
         }
