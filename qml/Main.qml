@@ -8,8 +8,9 @@ Window {
     id: win
     width: 432
     height: 768
-    minimumWidth: 270
-    minimumHeight: 480
+    // Below this the game's words are too small to read.
+    minimumWidth: 320
+    minimumHeight: 568
     visible: true
     title: "Chestbound"
     color: "#0b0524"

@@ -70,7 +70,9 @@ PageFrame {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     wrapMode: Text.WordWrap
-                    text: Bridge.el("Event_chose_panel.newGameEvent_t_" + index).p.text || ""
+                    // The mode being played says so; the others when the next event comes.
+                    text: tile.current ? Bridge.tr("Event.Current", Bridge.lang)
+                                       : (Bridge.el("Event_chose_panel.newGameEvent_t_" + index).p.text || "")
                     // Light letters vanish on the current tile's gold: dark ones there.
                     color: tile.current ? "#3a1600" : Theme.textSoft
                     outlined: !tile.current

@@ -37,9 +37,19 @@ Item {
                         radius: 10
                         color: index % 2 === 0 ? "#30ffffff" : "#18ffffff"
                     }
+                    // A rarity's name on a dark pill, so that its colour reads on the page's purple.
+                    Rectangle {
+                        visible: index >= 6
+                        x: 4; y: 5
+                        width: 144; height: 32
+                        radius: 16
+                        color: "#e01a0c46"
+                        border.color: label.p.color || Theme.outline
+                        border.width: 2
+                    }
                     GameText {
                         x: 10; y: 0
-                        width: index >= 6 ? 136 : 190
+                        width: index >= 6 ? 132 : 190
                         height: index >= 6 ? 42 : 38
                         verticalAlignment: Text.AlignVCenter
                         text: label.p.text || ""

@@ -47,10 +47,23 @@ Item {
             }
         }
     }
-    Flickable {
-        x: 20; y: 236
+    // No tap elsewhere goes on: the power waits for its hero.
+    GameText {
+        objectName: "pick_hero"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 220
         width: parent.width - 40
-        height: parent.height - 266
+        horizontalAlignment: Text.AlignHCenter
+        text: Bridge.tr("AddReward.Pick_hero", Bridge.lang)
+        color: Theme.gold
+        font.pixelSize: 22
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 12
+    }
+    Flickable {
+        x: 20; y: 256
+        width: parent.width - 40
+        height: parent.height - 286
         contentHeight: grid.height
         clip: true
         Flow {
