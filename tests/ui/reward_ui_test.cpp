@@ -178,10 +178,16 @@ TEST_F(RewardWindow, RoyalChestShowsEveryStepOnceInOrderAndTheRecordHoldsThem) {
   ASSERT_EQ(summary_at + 2, p.steps.end()) << "one tap after the summary closes the panel";
   const Shot& summary = *summary_at;
 
-  // The counter counts down the steps still to come, main items first, then bonus items.
+  // The counter counts down the steps still to come, main items first, then bonus items; a new
+  // hero's card (a bonus item) fills the stage and goes without it, and still counts as a step.
   std::vector<const Shot*> main, bonus;
   for (auto it = p.steps.begin() + 2; it != summary_at; ++it) {
     const std::string caption = it->named("count_t");
+    if (it->step() == kHero) {
+      EXPECT_EQ(caption, "") << "the counter stood over the new hero's card";
+      bonus.push_back(&*it);
+      continue;
+    }
     if (caption == sheet_.text("AddReward.Item_count")) {
       EXPECT_TRUE(bonus.empty()) << "a main item after a bonus item";
       main.push_back(&*it);
@@ -194,7 +200,7 @@ TEST_F(RewardWindow, RoyalChestShowsEveryStepOnceInOrderAndTheRecordHoldsThem) {
   for (std::size_t i = 0; i < main.size(); ++i)
     EXPECT_EQ(amount(main[i]->named("item_count_t")), static_cast<int>(main.size() - 1 - i));
   for (std::size_t i = 0; i < bonus.size(); ++i)
-    EXPECT_EQ(amount(bonus[i]->named("item_count_t")), static_cast<int>(bonus.size() - 1 - i));
+    if (bonus[i]->step() != kHero) EXPECT_EQ(amount(bonus[i]->named("item_count_t")), static_cast<int>(bonus.size() - 1 - i));
 
   // What the steps gave; every step is one item.
   int cristals = 0, tickets = 0, doubler = 0, new_hero = -1;
