@@ -7,14 +7,17 @@
 #include "core/hero.h"
 #include "platform/scheduler.h"
 #include "rewards/chest_roll.h"
+#include "rewards/reward_state.h"
 #include "ui/elements.h"
 
 namespace rewards {
 
 // Grants every reward of the game and runs the reward panel: the panel sequence over a chest rolled
 // (roll_chest) when its request arrives. The panel then shows one item per tap and credits each item
-// as it appears.
-class Add_reward {
+// as it appears. Requests and the roll are in add_reward.cpp, what each item credits in
+// reward_grants.cpp, the taps, summary and leaving in reward_sequence.cpp; the request's state is
+// Reward_state.
+class Add_reward : public Reward_state {
  public:
   static constexpr int kSteps = Step_count;
   static constexpr int kHeroes = 47;
@@ -61,44 +64,6 @@ class Add_reward {
   // Where the summary places its main block: higher when a bonus block follows it.
   static constexpr int kMainYWithBonus = -358;
   static constexpr int kMainYAlone = -600;
-
-  // State of the current request.
-  int skin_active = 0;
-  int orden_active = 0;
-  int show_power = 0;
-  int show_power_bonus = 0;
-  int item_count = 0;
-  int item_show_count = 0;
-  int item_bonus_count = 0;
-  int count_bonus = 0;
-  int item_n = 0;
-  int multi_add = 0;
-  int power_min = 0;
-  int power_max = 0;
-  int power_count = 0;
-  int chest_n = 0;
-  int hero_id = 0;
-  int coint_count = 0;
-  int cristal_count = 0;
-  int ticket_count = 0;
-  int token_count = 0;
-  int skin_n = 0;
-  bool cristal = false;
-  bool chest_active = false;
-  bool hero_add = false;
-  bool token_add = false;
-  bool ticket_add = false;
-  bool cristal_add = false;
-  bool cristal_bonus_add = false;
-  bool skin_add = false;
-  bool no_click = false;
-  std::array<int, 12> chest_chanсe{};  // running totals of the last bonus draw ("с" is Cyrillic)
-  static constexpr std::array<int, 12> base_chest_chanсe = Chest_weights::kBase;
-  std::vector<int> power_add_list;
-  std::vector<int> power_add_id;
-  std::vector<int> power_bonus_add_list;
-  std::vector<int> power_bonus_add_id;
-  std::vector<Item> show_item;
 
   // Requests.
   // `from` names who grants it: a "power" reward waits in the record under that name until its hero
@@ -156,6 +121,11 @@ class Add_reward {
   void bind(ui::Registry& ui);
 
  private:
+  // How long each step blocks taps, and when an opening chest shows its coins.
+  static constexpr double kBlock = 0.5;
+  static constexpr double kHeroBlock = 2.0;
+  static constexpr double kCointDelay = 0.3;
+
   template <std::size_t N>
   static std::array<ui::Panel, N> make_panels() {
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
