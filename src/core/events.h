@@ -118,6 +118,9 @@ struct Events {
 
   // Feedback and services
   Event<const std::string&> info_event;  // a localized notice
+  // A localized notice that is the only word the player gets of an outcome that came later (a
+  // load, a write, a mail): unlike info_event it waits its turn instead of being dropped.
+  Event<const std::string&> info_wait_event;
   Event<int> sound_event;                // sound clip number
   Event<const std::string&> new_back_anima_event;  // background word
   Event<> check_music_event;

@@ -53,7 +53,7 @@ Save::Save(Events& ev, platform::Platform& pf) : ev_(ev), pf_(pf) {
   ev_.startGame_event.subscribe([this] {
     if (notice_.empty()) return;
     pf_.scheduler.invoke(this, "Tell_restored", 0.0, [this] {
-      ev_.info_event.publish(pf_.localization.text(notice_));
+      ev_.info_wait_event.publish(pf_.localization.text(notice_));
       notice_.clear();
     });
   });
@@ -137,10 +137,11 @@ void Save::Check_written() {
       continue;
     }
     pf_.log.log(std::string("Save failed: ") + failure_words(w.error) + "; the game tries again at the next save");
-    // Told once, not at every save moment; a later success makes a new failure worth telling.
+    // Told once, not at every save moment (so it must not be lost under another notice); a later
+    // success makes a new failure worth telling.
     if (!told_failure_) {
       told_failure_ = true;
-      ev_.info_event.publish(pf_.localization.text(failure_notice(w.error)));
+      ev_.info_wait_event.publish(pf_.localization.text(failure_notice(w.error)));
     }
   }
 }

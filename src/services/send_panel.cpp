@@ -62,14 +62,15 @@ void Send_panel::Sent(const platform::MailResult& result) {
     input_mail.set_text("");
     input_text.set_text("");
     if (form_open()) ctx_.ev.open_main_panel_event.publish();
-    ctx_.ev.info_event.publish(loc.text("Info.SendMail"));
+    ctx_.ev.info_wait_event.publish(loc.text("Info.SendMail"));
     return;
   }
   ctx_.pf.log.log("Mail: not sent: " + result.detail);
   const char* key = result.outcome == Outcome::no_settings ? "Info.SendNoSettings"
                     : result.outcome == Outcome::network   ? "Info.SendNoNetwork"
                                                            : "Info.SendRefused";
-  ctx_.ev.info_event.publish(loc.text(key));
+  // The mail's outcome comes when it comes, maybe over another notice, and nothing else tells it.
+  ctx_.ev.info_wait_event.publish(loc.text(key));
 }
 
 // The player may have left the form while the mail was on its way: then stay where they are.

@@ -115,7 +115,8 @@ void Saves_panel::run(std::function<void()> work, std::function<void()> done) {
 void Saves_panel::tell(const std::string& key, const std::string& extra) {
   std::string text = ctx_.pf.localization.text(key);
   if (!extra.empty()) text += " " + extra;
-  ctx_.ev.info_event.publish(text);
+  // Every outcome comes back from the shelf's thread, maybe over another notice: it waits.
+  ctx_.ev.info_wait_event.publish(text);
 }
 
 void Saves_panel::show(const std::string& state) {

@@ -38,6 +38,7 @@ void New_Button::bind(ui::Registry& ui) { ui.scope("New_Button").element("anima"
 Info_text::Info_text(core::Context& ctx) : ctx_(ctx) {
   ctx.ev.info_event.subscribe([this](const std::string& text) { Show(text); });
   ctx.ev.new_name_event.subscribe([this] { Withdraw(ctx_.pf.localization.text("Info.Name")); });
+  ctx.ev.info_wait_event.subscribe([this](const std::string& text) { Show_later(text); });
   bind(ctx.ui);
 }
 
@@ -46,7 +47,14 @@ Info_text::~Info_text() {
   ctx_.pf.scheduler.cancel_invoke(this, "Next");
 }
 
+// The answer to a press: while another notice shows it is dropped; the player sees that nothing
+// happened and presses again.
 void Info_text::Show(const std::string& text) {
+  if (info_t.visible() || !waiting_.empty()) return;
+  Display(text);
+}
+
+void Info_text::Show_later(const std::string& text) {
   if (!info_t.visible() && waiting_.empty()) {
     Display(text);
     return;

@@ -31,8 +31,9 @@ class New_Button {
   core::Context& ctx_;
 };
 
-// The notice line: one notice at a time, for 2 seconds. A notice that arrives meanwhile waits its
-// turn, so none is lost (the one showing, or one already waiting, is not queued again).
+// The notice line: one notice at a time, for 2 seconds. A notice that arrives meanwhile is dropped,
+// unless it came through info_wait_event: that one waits its turn (the one showing, or one already
+// waiting, is not queued again).
 class Info_text {
  public:
   static constexpr double kShowTime = 2.0;
@@ -45,6 +46,7 @@ class Info_text {
   ui::Text info_t{"", false};
 
   void Show(const std::string& text);
+  void Show_later(const std::string& text);
   void Hiden();
   // A warning the player has since answered goes at once, shown or waiting: the empty-name warning
   // once a name is taken, so it does not follow the player onto the main panel.

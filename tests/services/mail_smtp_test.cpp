@@ -143,6 +143,7 @@ TEST_F(MailServer, TheFormMailsTheMakersWithThePlayerAsReplyToInUtf8) {
   services::Send_panel form{w.ctx, mailer};
   std::vector<std::string> notices;
   w.ev.info_event.subscribe([&](const std::string& t) { notices.push_back(t); });
+  w.ev.info_wait_event.subscribe([&](const std::string& t) { notices.push_back(t); });
 
   // Lines that would be headers, a second recipient or the end of the message if sent raw.
   const std::string text = "Сундук 宝箱 ✓\nBcc: eve@elsewhere.test\r\n.\r\nRCPT TO:<eve@elsewhere.test>\nend";
@@ -186,6 +187,7 @@ TEST_F(MailServer, ARefusingServerGivesTheNoticeAndTheMessageIsKept) {
   services::Send_panel form{w.ctx, mailer};
   std::vector<std::string> notices;
   w.ev.info_event.subscribe([&](const std::string& t) { notices.push_back(t); });
+  w.ev.info_wait_event.subscribe([&](const std::string& t) { notices.push_back(t); });
   form.input_mail.edit("ann@player.test");
   form.input_text.edit("Please keep me");
   form.Send_start();

@@ -139,6 +139,7 @@ struct Form : testing_support::TestWorld {
     ui.element("Panel_Manager.send_panel", page);
     localization.read_sheets("Localization");
     ev.info_event.subscribe([this](const std::string& t) { notices.push_back(t); });
+    ev.info_wait_event.subscribe([this](const std::string& t) { notices.push_back(t); });
     ev.open_main_panel_event.subscribe([this] { ++mains; });
   }
   void fill(const std::string& address, const std::string& text) {

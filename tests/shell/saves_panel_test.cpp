@@ -25,6 +25,7 @@ struct SavesWorld : TestWorld {
   SavesWorld() {
     save.catalogue = &heroes.hero_Excel_List;
     ev.info_event.subscribe([this](const std::string& t) { notices.push_back(t); });
+    ev.info_wait_event.subscribe([this](const std::string& t) { notices.push_back(t); });
     panel.quit = [this] { ++quits; };
     rec().coint_count = 1234;
     rec().cristals_count = 56;

@@ -139,31 +139,35 @@ TEST(NewButton, UnknownOperationDoesNothing) {
 
 // --- Info_text
 
-TEST(InfoText, EachNoticeShowsForTwoSecondsInTurnAndNoneIsLost) {
+// A press's answer that comes while another notice shows is lost; an outcome told through
+// info_wait_event waits its turn, once.
+TEST(InfoText, ANoticeOverAnotherIsDroppedUnlessItIsAnOutcomeThatWaits) {
   testing_support::TestWorld w;
   shell::Info_text info{w.ctx};
   // What the line shows from each moment on; "" is hidden.
   std::vector<std::string> seen;
   const auto look = [&] { seen.push_back(info.info_t.visible() ? info.info_t.text() : ""); };
-  w.ev.info_event.publish("restored");
+  w.ev.info_event.publish("no coins");
   look();
   w.advance(0.5);
-  w.ev.info_event.publish("offline");   // arrives while another shows: waits its turn
-  w.ev.info_event.publish("restored");  // the one showing: not again
-  w.ev.info_event.publish("offline");   // already waiting: not twice
+  w.ev.info_event.publish("no tickets");  // a press's answer over another: lost
   look();
+  w.ev.info_wait_event.publish("not sent");  // an outcome: waits its turn
+  w.ev.info_wait_event.publish("not sent");  // already waiting: not twice
+  w.ev.info_event.publish("no stars");       // lost, and does not jump the queue
   w.advance(1.5);
   look();
   w.advance(0.5);  // after a moment hidden, so the change is seen
   look();
+  w.ev.info_wait_event.publish("not sent");  // the one showing: not again
   w.advance(shell::Info_text::kShowTime);
   look();
   w.advance(1.0);
-  w.ev.info_event.publish("later");  // nothing waiting: shown at once
+  w.ev.info_event.publish("no tickets");  // two seconds on: shown at once
   look();
   w.advance(shell::Info_text::kShowTime);
   look();
-  EXPECT_EQ(seen, (std::vector<std::string>{"restored", "restored", "", "offline", "", "later", ""}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"no coins", "no coins", "", "not sent", "", "no tickets", ""}));
 }
 
 // --- Score

@@ -70,6 +70,7 @@ struct World {
   World() {
     save.catalogue = &w.heroes.hero_List;
     ev.info_event.subscribe([this](const std::string& t) { notices.push_back(t); });
+    ev.info_wait_event.subscribe([this](const std::string& t) { notices.push_back(t); });
   }
   fs::path at(const char* name) const { return dir.path / name; }
   int kept_aside() const {

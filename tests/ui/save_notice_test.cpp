@@ -88,7 +88,7 @@ TEST_F(SaveNotice, RestoredRecordAndFailingSavesAreToldOnceInTheWindow) {
   const QString restored = QString::fromStdString(sheet.text("Info.SaveRestored", lang));
   const QString failed = QString::fromStdString(sheet.text("Info.SaveFailed.NotAFile", lang));
   int failures_told = 0;
-  app->game()->events().info_event.subscribe([&](const std::string& t) { failures_told += t == failed.toStdString(); });
+  app->game()->events().info_wait_event.subscribe([&](const std::string& t) { failures_told += t == failed.toStdString(); });
   const auto shows = [&](const QString& t) { return on_screen(app->window()->contentItem(), t); };
   const auto keep_picture = [&](const char* name) {
     const char* to = std::getenv("CHESTBOUND_KEEP_SHOTS");
