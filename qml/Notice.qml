@@ -1,11 +1,13 @@
 import QtQuick
 import Chestbound
 
-// The notice line: one short message near the bottom, for as long as the game shows it.
+// The notice line: one short message near the bottom, for as long as the game shows it. The
+// question before Esc quits takes the line while it stands.
 Item {
     id: notice
     readonly property var info: Bridge.el("Info_text.info_t")
-    readonly property bool shown: info.p.visible === true
+    readonly property bool asking: Bridge.el("Panel_Manager.quit_ask").p.visible === true
+    readonly property bool shown: asking || info.p.visible === true
     Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 770
@@ -30,7 +32,7 @@ Item {
             width: Math.min(implicitWidth, notice.width - 100)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: notice.info.p.text || ""
+            text: notice.asking ? Bridge.tr("Info.QuitAgain", Bridge.lang) : (notice.info.p.text || "")
             font.pixelSize: 22
         }
     }

@@ -69,6 +69,7 @@ void ADS::Show_reward() {
 void ADS::Load_Show_reward() {
   CreateAndLoadRewardedAd();
   loaded_token_ = rewardedAd->loaded.subscribe([this] { HandleRewardedAdLoaded(); });
+  failed_token_ = rewardedAd->failed_to_load.subscribe([this] { HandleRewardedAdFailedToLoad(); });
   ctx_.ev.open_connect_ads_event.publish();
 }
 
@@ -77,15 +78,29 @@ void ADS::HandleRewardedAdLoaded() {
   Show_reward();
 }
 
+void ADS::HandleRewardedAdFailedToLoad() {
+  unregister_loaded();
+  // Told even over another notice: nothing else says why the wait ended.
+  ctx_.ev.info_wait_event.publish(ctx_.pf.localization.text("Info.NoAd"));
+  // As the wait's close control does: the flow ends, the cover and the indicator go, and the
+  // gift stays untaken for the next press.
+  ctx_.ev.stop_connect_ads.publish();
+}
+
 void ADS::unregister_loaded() {
-  if (loaded_token_ && rewardedAd) rewardedAd->loaded.unsubscribe(loaded_token_);
+  if (rewardedAd) {
+    if (loaded_token_) rewardedAd->loaded.unsubscribe(loaded_token_);
+    if (failed_token_) rewardedAd->failed_to_load.unsubscribe(failed_token_);
+  }
   loaded_token_ = 0;
+  failed_token_ = 0;
 }
 
 void ADS::CreateAndLoadRewardedAd() {
   adUnitId = ADS_Load_panel::testADS ? kTestRewarded : id_string;
   // The previous ad goes with its handlers, so it can no longer pay or close this flow.
   loaded_token_ = 0;
+  failed_token_ = 0;
   rewardedAd = net_.create_rewarded(adUnitId);
   rewardedAd->earned_reward.subscribe([this] { HandleUserEarnedReward(); });
   rewardedAd->closed.subscribe([this] { HandleRewardedAdClosed(); });
@@ -373,6 +388,8 @@ ADS_Load_panel::ADS_Load_panel(core::Context& ctx, platform::AdNetwork& net, boo
   ctx.ev.no_block_ads_event.subscribe([this] { Close_ads_panel(); });
   ctx.ev.open_connect_ads_event.subscribe([this] { Open_load_ads(); });
   ctx.ev.open_ads_event.subscribe([this] { Close_load_ads(); });
+  // However the wait ends (this close control, the back key, a load that failed), it goes.
+  ctx.ev.stop_connect_ads.subscribe([this] { Close_load_ads(); });
   bind(ctx.ui);
 }
 

@@ -42,6 +42,8 @@ class ADS {
   void Show_reward();
   void Load_Show_reward();
   void HandleRewardedAdLoaded();
+  // The ad being waited for cannot come: the wait ends at once, with a notice, as if given up.
+  void HandleRewardedAdFailedToLoad();
   void CreateAndLoadRewardedAd();
   void Check_connect_video_skip();
   void Check_video_skip();
@@ -62,6 +64,7 @@ class ADS {
  private:
   void unregister_loaded();
   platform::Event<>::Token loaded_token_ = 0;
+  platform::Event<>::Token failed_token_ = 0;
 };
 
 // Interstitials before a match or a reward, at most one per 42-second grace.

@@ -39,7 +39,11 @@ class House_ads::Interstitial final : public platform::InterstitialAd {
     net_.cancel(this);
     if (net_.shown_i_ == this) net_.hide_screen();
   }
-  void load(const platform::AdRequest&) override { state_.start(net_, this); }
+  void load(const platform::AdRequest&) override {
+    state_.start(net_, this, [this](bool filled) {
+      if (!filled) failed_to_load.publish();
+    });
+  }
   bool is_loaded() const override { return state_.loaded; }
   void show() override {
     if (!net_.on_screen() && state_.take()) net_.show_screen(this, nullptr, unit_);
@@ -59,8 +63,13 @@ class House_ads::Rewarded final : public platform::RewardedAd {
     if (net_.shown_r_ == this) net_.hide_screen();
   }
   void load(const platform::AdRequest&) override {
+    // An unfilled request says so after the same latency, as a real network does: whoever
+    // waits for the ad must not wait for good.
     state_.start(net_, this, [this](bool filled) {
-      if (filled) loaded.publish();
+      if (filled)
+        loaded.publish();
+      else
+        failed_to_load.publish();
     });
   }
   bool is_loaded() const override { return state_.loaded; }

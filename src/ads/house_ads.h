@@ -11,10 +11,11 @@
 namespace ads {
 
 // The desktop build's ad network: our own full-screen promotions of the game's features and a
-// banner strip, with a share of requests filled and a load time taken from the settings. An
-// interstitial can be closed after 3 seconds; a rewarded ad pays only when watched for its whole
-// 10 seconds and closes by itself then; closing it earlier pays nothing. Ads of a test unit are
-// marked as test ads. Everything runs on the scheduler, so notices arrive on the game thread.
+// banner strip, with a share of requests filled and a load time taken from the settings; a request
+// left unfilled reports a failed load after that time. An interstitial can be closed after 3
+// seconds; a rewarded ad pays only when watched for its whole 10 seconds and closes by itself then;
+// closing it earlier pays nothing. Ads of a test unit are marked as test ads. Everything runs on
+// the scheduler, so notices arrive on the game thread.
 class House_ads final : public platform::AdNetwork {
  public:
   static constexpr int kInterstitialClosable = 3;  // seconds

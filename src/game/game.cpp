@@ -246,4 +246,9 @@ void Game::back_key() {
   if (main_) main_->panel_manager.Back_key();
 }
 
+void Game::esc_key() {
+  if (house_ads_ && house_ads_->Back()) return;
+  if (main_) main_->panel_manager.Esc_key();
+}
+
 }  // namespace game

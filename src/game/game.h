@@ -58,8 +58,10 @@ class Game {
   // A game button bound to `operation` was pressed: the button widget plays the click and runs the
   // operation 0.1 s later. False (nothing happens) for an unknown operation or before the main screen.
   bool press(const std::string& operation, const std::vector<int>& args = {});
-  // The device back key (Esc): the panel navigation's Back on the next frame.
+  // The device back key: the panel navigation's Back on the next frame.
   void back_key();
+  // Esc on the desktop: as the back key, but it asks before it quits from the main panel.
+  void esc_key();
 
   // Platform notices, as the hub answers them.
   void pause();

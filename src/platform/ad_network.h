@@ -25,6 +25,7 @@ class InterstitialAd {
   virtual void load(const AdRequest& request) = 0;
   virtual bool is_loaded() const = 0;
   virtual void show() = 0;
+  Event<> failed_to_load;  // the load ended with no ad to show
   Event<> closed;
 };
 
@@ -35,6 +36,7 @@ class RewardedAd {
   virtual bool is_loaded() const = 0;
   virtual void show() = 0;
   Event<> loaded;
+  Event<> failed_to_load;  // the load ended with no ad to show
   Event<> earned_reward;
   Event<> closed;
 };
@@ -98,8 +100,9 @@ class FakeAdNetwork final : public AdNetwork {
     void load(const AdRequest&) override { ++loads; }
     bool is_loaded() const override { return filled; }
     void show() override { ++shows; }
-    // The test's hand: the load completes, the player closes the ad.
+    // The test's hand: the load completes (or fails), the player closes the ad.
     void fill() { filled = true; }
+    void fail() { failed_to_load.publish(); }
     void close() { closed.publish(); }
     FakeAdNetwork& net;
     std::string unit;
@@ -116,6 +119,7 @@ class FakeAdNetwork final : public AdNetwork {
       filled = true;
       loaded.publish();
     }
+    void fail() { failed_to_load.publish(); }
     void earn() { earned_reward.publish(); }
     void close() { closed.publish(); }
     FakeAdNetwork& net;

@@ -445,6 +445,10 @@ void App::back_key() {
   if (game_) game_->back_key();
 }
 
+void App::esc_key() {
+  if (game_) game_->esc_key();
+}
+
 bool App::screenshot(const std::string& file, std::string& error) {
   if (!window_) {
     error = "no window to take a picture of";
@@ -493,15 +497,21 @@ bool App::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress: {
       auto* k = static_cast<QKeyEvent*>(event);
-      if ((k->key() == Qt::Key_Escape || k->key() == Qt::Key_Back) && !k->isAutoRepeat()) {
+      // The phone's back key is its own key; Esc and the mouse's back button are the desktop's,
+      // which ask before they quit.
+      if (k->key() == Qt::Key_Back && !k->isAutoRepeat()) {
         back_key();
+        return true;
+      }
+      if (k->key() == Qt::Key_Escape && !k->isAutoRepeat()) {
+        esc_key();
         return true;
       }
       break;
     }
     case QEvent::MouseButtonPress:
       if (static_cast<QMouseEvent*>(event)->button() == Qt::BackButton) {
-        back_key();
+        esc_key();
         return true;
       }
       break;

@@ -90,7 +90,8 @@ class App : public QObject {
   void finish(int status);
   bool screenshot(const std::string& file, std::string& error);
   bool press(const std::string& op, const std::vector<int>& args);
-  void back_key();
+  void back_key();  // the device's back key
+  void esc_key();   // the desktop's Esc: asks before it quits
   bool has_component(const std::string& component) const;
   void start_script();
   // Where the player left the window: read before it opens, written on a normal quit.

@@ -35,9 +35,12 @@ Panel_Manager::Panel_Manager(core::Context& ctx) : ctx_(ctx) {
 Panel_Manager::~Panel_Manager() {
   ctx_.pf.scheduler.cancel_invoke(this, "Open_main_panel");
   ctx_.pf.scheduler.cancel_invoke(this, "Back_key");
+  ctx_.pf.scheduler.cancel_invoke(this, "Quit_ask_end");
 }
 
 void Panel_Manager::open(panel p, int buttons, int strip, bool hide_all, ui::Panel& shown) {
+  // The question was about leaving the main panel as it stood.
+  if (quit_ask.visible()) Quit_ask_end();
   open_panel = p;
   if (buttons >= 0) Button(buttons == 1);
   if (strip >= 0) score.set_visible(strip == 1);
@@ -190,13 +193,16 @@ void Panel_Manager::Close_reward() {
   }
 }
 
-void Panel_Manager::Back_key() {
+void Panel_Manager::Back_key() { key(false); }
+void Panel_Manager::Esc_key() { key(true); }
+
+void Panel_Manager::key(bool asks) {
   if (back_pending_) return;
   back_pending_ = true;
-  ctx_.pf.scheduler.invoke(this, "Back_key", 0, [this] { back_pressed(); });
+  ctx_.pf.scheduler.invoke(this, "Back_key", 0, [this, asks] { back_pressed(asks); });
 }
 
-void Panel_Manager::back_pressed() {
+void Panel_Manager::back_pressed(bool asks) {
   back_pending_ = false;
   if (close_overlay && close_overlay()) return;
   if (open_panel == panel::addreward && finish_reward) {
@@ -204,7 +210,24 @@ void Panel_Manager::back_pressed() {
     ctx_.ev.sound_event.publish(platform::clip::Back);
     return;
   }
+  if (open_panel == panel::load_ads) {
+    // As the wait's close control: an ad that may never come must not hold the key.
+    ctx_.ev.stop_connect_ads.publish();
+    ctx_.ev.sound_event.publish(platform::clip::Back);
+    return;
+  }
+  if (asks && open_panel == panel::main && !quit_ask.visible()) {
+    quit_ask.set_visible(true);
+    ctx_.pf.scheduler.invoke(this, "Quit_ask_end", kQuitWindow, [this] { Quit_ask_end(); });
+    ctx_.ev.sound_event.publish(platform::clip::Back);
+    return;
+  }
   Back();
+}
+
+void Panel_Manager::Quit_ask_end() {
+  ctx_.pf.scheduler.cancel_invoke(this, "Quit_ask_end");
+  quit_ask.set_visible(false);
 }
 
 void Panel_Manager::bind(ui::Registry& ui) {
@@ -228,10 +251,12 @@ void Panel_Manager::bind(ui::Registry& ui) {
       .element("send_panel", send_panel)
       .element("back_b", back_b)
       .element("menu_b", menu_b)
-      .element("score", score);
+      .element("score", score)
+      .element("quit_ask", quit_ask);
   s.operation("Back", std::function<void()>([this] { Back(); }))
       .operation("Back_main", std::function<void()>([this] { Back_main(); }))
-      .operation("Back_key", std::function<void()>([this] { Back_key(); }));
+      .operation("Back_key", std::function<void()>([this] { Back_key(); }))
+      .operation("Esc_key", std::function<void()>([this] { Esc_key(); }));
 }
 
 }  // namespace shell

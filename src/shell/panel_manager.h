@@ -59,6 +59,8 @@ class Panel_Manager {
   ui::Panel back_b{false};
   ui::Panel menu_b{false};
   ui::Panel score{false};
+  // "Press Esc again to quit": shown while a second Esc on the main panel would quit.
+  ui::Panel quit_ask{false};
   panel open_panel = panel::start;
   panel close_panel = panel::start;
 
@@ -89,9 +91,14 @@ class Panel_Manager {
   void Back();
   void Close_reward();
 
-  // The device back key (Esc on the desktop). Back runs once, on the next frame, however many
-  // presses came within that frame.
+  // The device back key. Back runs once, on the next frame, however many presses came within
+  // that frame. While a rewarded ad is being waited for, the key gives the wait up.
   void Back_key();
+  // Esc on the desktop, where it also closes things and one press too many would end the game:
+  // as the back key, except that on the main panel the first press only asks, and a second within
+  // kQuitWindow seconds quits.
+  void Esc_key();
+  static constexpr double kQuitWindow = 2.0;
 
   // Leaving the app from the main panel. Set by the composition root: it writes the save record
   // through the hub and then asks the device to quit. Without it, Back on the main panel only logs.
@@ -109,7 +116,9 @@ class Panel_Manager {
  private:
   // One row of the open-panel table: buttons and strip: -1 unchanged, 0 hidden, 1 shown.
   void open(panel p, int buttons, int strip, bool hide_all, ui::Panel& shown);
-  void back_pressed();
+  void key(bool asks);
+  void back_pressed(bool asks);
+  void Quit_ask_end();
 
   core::Context& ctx_;
   bool back_pending_ = false;

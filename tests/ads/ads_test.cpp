@@ -257,6 +257,39 @@ TEST(AdsGame, WaitingIndicatorClosedWhileLoading) {
   EXPECT_TRUE(g.rec().ads_reward_show[0]);
 }
 
+// A wait for an ad that cannot come ends at once: when the network reports the failed load (with
+// a notice saying why), or when the player presses Esc or the back key. The gift stays untaken and
+// the next press starts a new wait.
+TEST(AdsGame, AWaitForAnAdThatCannotComeEndsAndTheGiftStays) {
+  enum End { load_failed, esc, back_key };
+  for (End end : {load_failed, esc, back_key}) {
+    SCOPED_TRACE(end);
+    AdsGame g;
+    g.advance(2.0);
+    g.ev().open_main_panel_event.publish();
+    g.ev().open_ads_panel_event.publish();
+    g.call("Ads_panel.Show_ads_reward", {1});
+    ASSERT_TRUE(g.visible("ADS_Load_panel.ads_load"));
+    auto* awaited = g.reward_ad();
+    if (end == load_failed) awaited->fail();
+    if (end == esc) g.game->esc_key();
+    if (end == back_key) g.game->back_key();
+    g.advance(platform::Scheduler::kFrame);
+    EXPECT_FALSE(g.visible("ADS_Load_panel.ads_load"));
+    EXPECT_FALSE(g.visible("ADS_Load_panel.ads_show"));
+    EXPECT_TRUE(g.visible("Panel_Manager.ads_panel"));
+    EXPECT_EQ(g.visible("Info_text.info_t"), end == load_failed);
+    if (end == load_failed) EXPECT_EQ(g.text("Info_text.info_t"), g.pf.localization.text("Info.NoAd"));
+    g.advance(1.1);
+    EXPECT_FALSE(g.save().ads);
+    EXPECT_FALSE(g.rec().ads_reward_show[1]);
+    // The controller is free again: the gift asks anew.
+    g.call("Ads_panel.Show_ads_reward", {1});
+    EXPECT_EQ(g.seen_count("open_connect_ads"), 2);
+    EXPECT_TRUE(g.visible("ADS_Load_panel.ads_load"));
+  }
+}
+
 // Test mode uses the three published test units whatever the settings hold.
 TEST(AdsGame, TestModeUsesTheTestUnits) {
   for (bool test : {true, false}) {

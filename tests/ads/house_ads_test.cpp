@@ -11,38 +11,51 @@ namespace {
 using ads::House_ads;
 
 struct Notices {
-  int loaded = 0, earned = 0, closed = 0;
+  int loaded = 0, failed = 0, earned = 0, closed = 0;
   void watch(platform::RewardedAd& ad) {
     ad.loaded.subscribe([this] { ++loaded; });
+    ad.failed_to_load.subscribe([this] { ++failed; });
     ad.earned_reward.subscribe([this] { ++earned; });
     ad.closed.subscribe([this] { ++closed; });
   }
   void watch(platform::InterstitialAd& ad) {
+    ad.failed_to_load.subscribe([this] { ++failed; });
     ad.closed.subscribe([this] { ++closed; });
   }
 };
 
-TEST(HouseAds, LoadsTakeTheLatencyAndFillTheirShare) {
+// Every load ends after the latency: filled (the share asked for) or failed, as a real network
+// reports it, so that nobody waits for good for an ad that will not come.
+TEST(HouseAds, LoadsTakeTheLatencyAndFillTheirShareOrFail) {
   const struct {
     double fill, latency;
     int loaded;  // of 200 loads
-  } cases[] = {{1, 1, 200}, {0, 1, 0}, {1, 0, 200}, {0.5, 2, -1}};
+  } cases[] = {{1, 1, 200}, {0, 1, 0}, {1, 0, 200}, {0, 0, 0}, {0.5, 2, -1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.fill << " " << c.latency);
     platform::Scheduler s;
     House_ads net(s, c.fill, c.latency);
     std::vector<std::unique_ptr<platform::RewardedAd>> all;
-    Notices n;
+    std::vector<std::unique_ptr<platform::InterstitialAd>> inters;
+    Notices n, ni;
     for (int i = 0; i < 200; ++i) {
       all.push_back(net.create_rewarded("u"));
       n.watch(*all.back());
       all.back()->load({});
     }
+    for (int i = 0; i < 4; ++i) {
+      inters.push_back(net.create_interstitial("u"));
+      ni.watch(*inters.back());
+      inters.back()->load({});
+    }
     if (c.latency > 0) {
       s.advance(c.latency - 0.01);
-      EXPECT_EQ(n.loaded, 0);
+      EXPECT_EQ(n.loaded + n.failed + ni.failed, 0);
     }
     s.advance(0.01);
+    EXPECT_EQ(n.loaded + n.failed, 200);
+    if (c.fill == 0) EXPECT_EQ(ni.failed, 4);
+    if (c.fill == 1) EXPECT_EQ(ni.failed, 0);
     if (c.loaded >= 0) {
       EXPECT_EQ(n.loaded, c.loaded);
     } else {

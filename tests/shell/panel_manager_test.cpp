@@ -265,6 +265,68 @@ TEST(PanelManager, BackKeyRunsBackOnceOnTheNextFrame) {
   EXPECT_EQ(w.quits, 1);
 }
 
+// Esc stands for the back key on the desktop, where players also press it to close things: on the
+// main panel it asks first, and only a second press within the window quits.
+TEST(PanelManager, EscOnTheMainPanelAsksFirstAndASecondWithinTwoSecondsQuits) {
+  enum Key { esc, phone_back, shop_and_back };
+  struct Step {
+    Key key;
+    double then = 0;  // seconds waited after the key's frame
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    int quits;
+    bool asking;  // the question stands at the end
+  };
+  const Case cases[] = {
+      {"one Esc only asks", {{esc}}, 0, true},
+      {"the question goes after two seconds", {{esc, 2.1}}, 0, false},
+      {"a second Esc within the window quits", {{esc, 1.8}, {esc}}, 1, true},
+      {"a second Esc after it asks again", {{esc, 2.1}, {esc}}, 0, true},
+      {"the phone's back key quits at once", {{phone_back}}, 1, false},
+      {"leaving the main panel drops the question", {{esc, 0.2}, {shop_and_back}, {esc}}, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Nav w;
+    w.ev.open_main_panel_event.publish();
+    for (const Step& s : c.steps) {
+      if (s.key == esc) w.pm.Esc_key();
+      if (s.key == phone_back) w.pm.Back_key();
+      if (s.key == shop_and_back) {
+        w.ev.open_shop_panel_event.publish();
+        w.pm.Esc_key();  // on another panel Esc goes back at once
+      }
+      w.advance(platform::Scheduler::kFrame);
+      if (s.key == shop_and_back) EXPECT_EQ(w.pm.open_panel, panel::main);
+      w.advance(s.then);
+    }
+    EXPECT_EQ(w.quits, c.quits);
+    EXPECT_EQ(w.pm.quit_ask.visible(), c.asking);
+    EXPECT_EQ(w.sounds, std::vector<int>(c.steps.size(), 27));
+  }
+}
+
+// The key gives up the wait for a rewarded ad as the wait's close control does.
+TEST(PanelManager, BackKeyOrEscGivesUpTheWaitForAnAd) {
+  for (bool escape : {false, true}) {
+    SCOPED_TRACE(escape ? "Esc" : "back key");
+    Nav w;
+    CB_WATCH(w.log, w.ev, stop_connect_ads);
+    w.ev.open_main_panel_event.publish();
+    w.ev.open_ads_panel_event.publish();
+    w.ev.open_connect_ads_event.publish();
+    w.log.clear();
+    escape ? w.pm.Esc_key() : w.pm.Back_key();
+    w.advance(platform::Scheduler::kFrame);
+    EXPECT_EQ(w.log.names, std::vector<std::string>{"stop_connect_ads"});
+    EXPECT_EQ(w.pm.open_panel, panel::ads);
+    EXPECT_EQ(w.sounds, std::vector<int>{27});
+    EXPECT_EQ(w.quits, 0);
+  }
+}
+
 TEST(PanelManager, BackKeyOnTheRewardPanelAsksItToFinishInsteadOfLeaving) {
   Nav w;
   int finished = 0;

@@ -88,4 +88,42 @@ TEST_F(AdsWindow, WithNothingToShowADueInterstitialLetsTheChestOpenAfterItsDelay
   EXPECT_FALSE(done.has("#ads_cover"));
 }
 
+// A gift's wait for an ad that cannot come ends at once, by itself when the network reports the
+// failed load (with a notice saying so) or on Esc; the gift stays there to be pressed again.
+TEST_F(AdsWindow, AWaitForAnAdThatCannotComeEndsAndTheGiftStays) {
+  const struct {
+    const char* name;
+    const char* flags;
+    const char* end;  // what the script does once the wait shows
+    bool notice;
+  } cases[] = {
+      {"nofill", "--ads-fill 0 --ads-latency 1.5", "wait 1.6\n", true},
+      {"esc", "--ads-fill 0 --ads-latency 60", "key Escape\nwait 0.6\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& a = app(c.name);
+    a.flags = {"--seed", "1"};
+    ASSERT_TRUE(a.player());
+    const std::string script = "wait 2.5\npress Ads_panel.Open\nwait 0.6\n"
+                               "press Ads_panel.Show_ads_reward 1\nwait 0.5\n" + a.shot("waiting") + c.end +
+                               a.shot("ended") + "wait 1.2\n" + a.shot("after");
+    ASSERT_EQ(a.run_to_shot(script, "after", c.flags).status, 0);
+    const std::string no_ad = sheet_.text("Info.NoAd");
+    const Shot waiting = a.read_shot("waiting");
+    EXPECT_TRUE(waiting.has("#ads_waiting"));
+    EXPECT_TRUE(waiting.has(sheet_.text("Ads.Waiting")));
+    const Shot ended = a.read_shot("ended");
+    EXPECT_FALSE(ended.has("#ads_waiting"));
+    EXPECT_FALSE(ended.has("#ads_cover"));
+    EXPECT_EQ(ended.has(no_ad), c.notice);
+    EXPECT_TRUE(ended.has("#ads_panel"));
+    EXPECT_EQ(ended.after("gift_button_1"), sheet_.text("Ads.Watch"));
+    const Shot after = a.read_shot("after");
+    EXPECT_TRUE(after.has("#ads_panel"));
+    EXPECT_EQ(after.after("gift_button_1"), sheet_.text("Ads.Watch"));
+    EXPECT_EQ(a.record()["ads_reward_show"], json({false, false, false}));
+  }
+}
+
 }  // namespace

@@ -122,7 +122,8 @@ std::pair<int, int> png_size(const fs::path& file) {
 }
 
 TEST_F(AppRun, AFirstRunWithTheKeyboardAlone) {
-  // Tab moves the focus, Return or Space presses; the name is typed as keys; Esc is the back key.
+  // Tab moves the focus, Return or Space presses; the name is typed as keys; Esc is the back key,
+  // which asks before it quits.
   const auto r = run("wait 1\n" + shot("language") +
                         "key Tab Return\nwait 0.6\n" + shot("name") +
                         "keys Mira\n"
@@ -132,6 +133,11 @@ TEST_F(AppRun, AFirstRunWithTheKeyboardAlone) {
                         "key F11\nwait 0.3\n" + shot("full") +
                         "key F11\nwait 0.3\n" + shot("windowed") +
                         "key Escape\nwait 1.5\n" + shot("menu_closed") +
+                        // On the main panel one Esc only asks; once the question has gone, the
+                        // next asks again, and a second within two seconds quits.
+                        "key Escape\nwait 0.5\n" + shot("asked") +
+                        "wait 2\n" + shot("asked_no_more") +
+                        "key Escape\nwait 0.5\n" + shot("asked_again") +
                         "key Escape\nwait 5\n" + shot("too_late"),
                         "--lang English");
   ASSERT_EQ(r.status, 0) << r.err;
@@ -143,7 +149,12 @@ TEST_F(AppRun, AFirstRunWithTheKeyboardAlone) {
   EXPECT_NE(png_size(dir_ / "full.png"), png_size(dir_ / "windowed.png"));
   EXPECT_EQ(png_size(dir_ / "windowed.png"), png_size(dir_ / "main.png"));
   EXPECT_FALSE(shows("menu_closed", "#menu_panel"));
-  EXPECT_FALSE(fs::exists(dir_ / "too_late.png"));  // Esc on the main panel quit the game
+  const std::string ask = sheet_.text("Info.QuitAgain", "English");
+  EXPECT_TRUE(shows("asked", ask));
+  EXPECT_TRUE(shows("asked", "#main_panel"));
+  EXPECT_FALSE(shows("asked_no_more", ask));
+  EXPECT_TRUE(shows("asked_again", ask));
+  EXPECT_FALSE(fs::exists(dir_ / "too_late.png"));  // the second Esc quit the game
   const auto rec = record();
   EXPECT_EQ(rec.at("name_hero").get<std::string>(), "Mira");
   EXPECT_EQ(rec.at("icon_hero_n").get<int>(), 2);

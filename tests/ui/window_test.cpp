@@ -13,6 +13,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTest>
@@ -263,10 +264,25 @@ TEST_F(Window, ClosingTheWindowWritesTheRecordAndQuits) {
   EXPECT_NE(store.inner.get("Save")->find("\"music\""), std::string::npos);
 }
 
-TEST_F(Window, EscOnTheMainPanelWritesTheRecordAndQuits) {
+bool on_screen(QQuickItem* item, const QString& text) {
+  if (!item || !item->isVisible() || item->opacity() <= 0.01) return false;
+  if (item->inherits("QQuickText") && item->property("text").toString() == text) return true;
+  for (QQuickItem* child : item->childItems())
+    if (on_screen(child, text)) return true;
+  return false;
+}
+
+// On the desktop Esc also closes things: on the main panel the first press only asks, the second
+// writes the record and quits. The phone's own back key quits at once.
+TEST_F(Window, EscOnTheMainPanelAsksThenASecondWritesTheRecordAndQuits) {
   started();
   ev().open_main_panel_event.publish();
+  const QString ask = QString::fromStdString(app->game()->context().pf.localization.text("Info.QuitAgain"));
   const int before = store.saves;
+  esc();
+  ASSERT_TRUE(run_until([&] { return on_screen(win()->contentItem(), ask); })) << "no question on screen";
+  EXPECT_TRUE(exits.empty());
+  EXPECT_EQ(store.saves, before);
   esc();
   ASSERT_TRUE(run_until([&] { return !exits.empty(); }));
   EXPECT_EQ(exits, std::vector<int>{0});
@@ -274,6 +290,16 @@ TEST_F(Window, EscOnTheMainPanelWritesTheRecordAndQuits) {
   // The window is being left: hiding it now is no further pause.
   win()->hide();
   EXPECT_EQ(store.saves, before + 1);
+}
+
+TEST_F(Window, ThePhonesBackKeyOnTheMainPanelQuitsAtOnce) {
+  started();
+  ev().open_main_panel_event.publish();
+  const int before = store.saves;
+  QTest::keyClick(win(), Qt::Key_Back);
+  ASSERT_TRUE(run_until([&] { return !exits.empty(); }));
+  EXPECT_EQ(exits, std::vector<int>{0});
+  EXPECT_EQ(saves_at_exit, before + 1);
 }
 
 TEST_F(Window, AStopFromTheSystemIsANormalQuit) {
@@ -345,23 +371,26 @@ TEST_F(Window, BackKeyFollowsThePanelTable) {
   EXPECT_EQ(store.saves, 0);
 }
 
-TEST_F(Window, EscWhileARewardedAdvertisementIsAwaitedOnlySounds) {
+// Esc gives up the wait for a rewarded ad, as the wait's close control does: back on the gifts
+// overlay, from which the next Esc leads to the main panel.
+TEST_F(Window, EscWhileARewardedAdvertisementIsAwaitedGivesTheWaitUp) {
   started();
   ev().open_main_panel_event.publish();
   ev().open_ads_panel_event.publish();
   ev().open_connect_ads_event.publish();
+  const ui::Element* waiting = app->game()->registry().find_element("ADS_Load_panel.ads_load");
+  ASSERT_TRUE(waiting && waiting->visible());
   const auto before = shown_panels();
   audio.effects.clear();
   esc();
   ASSERT_TRUE(run_until([&] { return audio.played(27); }, 5000));
   settle();
   EXPECT_EQ(audio.effects, std::vector<int>{27});
+  EXPECT_FALSE(waiting->visible());
   EXPECT_EQ(shown_panels(), before);
   EXPECT_TRUE(exits.empty());
   EXPECT_EQ(store.saves, 0);
 
-  // Giving up the wait returns to the gifts overlay, from which back leads to the main panel.
-  ev().stop_connect_ads.publish();
   esc();
   ASSERT_TRUE(run_until([&] { return shown_panels() == std::set<std::string>{"main_panel"}; }, 5000));
   EXPECT_TRUE(exits.empty());
