@@ -1,8 +1,5 @@
 #include "qt/app.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QDBusConnection>
 #include <QDir>
 #include <QFile>
@@ -16,9 +13,6 @@
 #include <QQmlApplicationEngine>
 #include <QQmlIncubationController>
 #include <QQuickWindow>
-#include <QRect>
-#include <QScreen>
-#include <QSettings>
 #include <QTimer>
 
 #include <atomic>
@@ -52,6 +46,7 @@
 #include "qt/stop_signals.h"
 #include "qt/text_fit.h"
 #include "qt/touch_screen.h"
+#include "qt/window_settings.h"
 #include "qt/wayland_seat.h"
 #include "ui/registry.h"
 
@@ -201,8 +196,8 @@ std::optional<int> App::start(const std::string& argv0, Start when) {
     say_error("the window's layout could not be loaded");
     finish(1);
   });
-  window_place_file_ = data_dir_ / "Window.ini";
-  restore_window_place();
+  settings_ = WindowSettings(data_dir_ / "Window.ini");
+  settings_.restore_place(*engine_);
   engine_->load(QUrl(QStringLiteral("qrc:/Chestbound/qml/Main.qml")));
   if (engine_->rootObjects().isEmpty()) {
     say_error("the window's layout could not be loaded");
@@ -525,47 +520,11 @@ bool App::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void App::restore_window_place() {
-  QSettings place(QString::fromStdString(window_place_file_.string()), QSettings::IniFormat);
-  const QRect r = place.value(QStringLiteral("window/geometry")).toRect();
-  if (!r.isValid()) return;
-  // A place from another screen layout: only a size the window allows, on a screen that exists.
-  const QScreen* screen = QGuiApplication::screenAt(r.center());
-  if (!screen || r.width() < 320 || r.height() < 568) return;
-  const QRect fit = r.intersected(screen->availableVirtualGeometry());
-  if (fit.width() < 320 || fit.height() < 568) return;
-  engine_->setInitialProperties({{QStringLiteral("x"), fit.x()},
-                                 {QStringLiteral("y"), fit.y()},
-                                 {QStringLiteral("width"), fit.width()},
-                                 {QStringLiteral("height"), fit.height()}});
-}
-
-void App::make_window_settings_private() const {
-  // The settings' writer gives a new file the umask's permissions but keeps those of one there:
-  // it finds one the player's alone.
-  if (const int fd = ::open(window_place_file_.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC,
-                            platform::kPrivateFileMode);
-      fd >= 0)
-    ::close(fd);
-}
-
-void App::keep_window_place() {
-  if (!window_ || window_place_file_.empty() || window_->visibility() == QWindow::FullScreen ||
-      window_->visibility() == QWindow::Hidden)
-    return;
-  make_window_settings_private();
-  QSettings place(QString::fromStdString(window_place_file_.string()), QSettings::IniFormat);
-  place.setValue(QStringLiteral("window/geometry"), window_->geometry());
-}
-
 void App::start_guide() {
   shell::Guide* guide = game_->guide();
   // A player who has named themselves before is no new player: their first session is behind them.
-  if (!guide || window_place_file_.empty() || game_->save().save.new_game) return;
-  QSettings settings(QString::fromStdString(window_place_file_.string()), QSettings::IniFormat);
-  guide_seen_.clear();
-  for (const QString& name : settings.value(QStringLiteral("guide/seen")).toStringList())
-    guide_seen_.push_back(name.toStdString());
+  if (!guide || !settings_.has_file() || game_->save().save.new_game) return;
+  guide_seen_ = settings_.seen_hints();
   guide->on_seen = [this](const std::string& name) {
     guide_seen_.push_back(name);
     guide_changed_ = true;
@@ -574,18 +533,14 @@ void App::start_guide() {
 }
 
 void App::keep_guide() {
-  if (!guide_changed_ || window_place_file_.empty()) return;
+  if (!guide_changed_ || !settings_.has_file()) return;
   guide_changed_ = false;
-  make_window_settings_private();
-  QStringList seen;
-  for (const auto& name : guide_seen_) seen.push_back(QString::fromStdString(name));
-  QSettings settings(QString::fromStdString(window_place_file_.string()), QSettings::IniFormat);
-  settings.setValue(QStringLiteral("guide/seen"), seen);
+  settings_.keep_seen_hints(guide_seen_);
 }
 
 void App::quit_normally() {
   if (finished_) return;
-  keep_window_place();
+  if (window_) settings_.keep_place(*window_);
   if (game_) game_->quit();
   finish(0);
 }

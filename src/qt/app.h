@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "game/command_line.h"
+#include "qt/window_settings.h"
 
 class QGuiApplication;
 class QQmlApplicationEngine;
@@ -94,10 +95,6 @@ class App : public QObject {
   void esc_key();   // the desktop's Esc: asks before it quits
   bool has_component(const std::string& component) const;
   void start_script();
-  // Where the player left the window: read before it opens, written on a normal quit.
-  void restore_window_place();
-  void keep_window_place();
-  void make_window_settings_private() const;
   // The first-session hints: what has been seen lives in Window.ini beside the window's place.
   void start_guide();
   void keep_guide();
@@ -130,7 +127,7 @@ class App : public QObject {
   bool first_frame_ = false;
   bool paused_ = false;
   bool finished_ = false;
-  std::filesystem::path window_place_file_;
+  WindowSettings settings_;
   std::vector<std::string> guide_seen_;
   bool guide_changed_ = false;
   std::filesystem::path data_dir_;
