@@ -82,19 +82,20 @@ class App : public QObject {
   void load_in_background();
   void read_texts();
   void on_first_frame();
-  // Once the game has started: the play script and the timed quit.
-  void after_start();
   void mark_main_ready();
   void on_visibility(int visibility);
   // The player closes the window or the game is told to stop: the hub writes the record.
   void quit_normally();
   void finish(int status);
-  bool screenshot(const std::string& file, std::string& error);
   bool press(const std::string& op, const std::vector<int>& args);
   void back_key();  // the device's back key
   void esc_key();   // the desktop's Esc: asks before it quits
-  bool has_component(const std::string& component) const;
+  // Screenshots and play scripts (app_script.cpp). Once the game has started: the play script and
+  // the timed quit.
+  void after_start();
   void start_script();
+  bool screenshot(const std::string& file, std::string& error);
+  bool has_component(const std::string& component) const;
   // The first-session hints: what has been seen lives in Window.ini beside the window's place.
   void start_guide();
   void keep_guide();
@@ -137,6 +138,9 @@ class App : public QObject {
   std::filesystem::path assets_;
   bool main_started_ = false;
 };
+
+// A line for the player on the standard error, signed with the game's name.
+void say_error(const std::string& line);
 
 // The whole program; main() only calls this.
 int run(int argc, char** argv);
