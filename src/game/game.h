@@ -72,6 +72,8 @@ class Game {
   core::Events& events() { return events_; }
   core::Save& save() { return *save_; }
   core::Hero_list& heroes() { return *heroes_; }
+  // The booty road and the pass as read from the data; null when they could not be read.
+  const progression::Tracks* tracks() const { return tracks_.get(); }
   // The first-session hints, once the main screen exists.
   shell::Guide* guide();
   ui::Registry& registry() { return registry_; }

@@ -38,7 +38,8 @@ class Hero_full_info : public Hero_info_panel {
   std::array<ui::Panel, kStatPips> stat_4;
   ui::Animator hero_i;
   int orden = 0;
-  std::array<int, kLevels> price{20, 35, 75, 140, 290, 480, 800, 1250, 0};
+  // The coins a level-up costs, by the level it starts from.
+  static constexpr std::array<int, kLevels> price{20, 35, 75, 140, 290, 480, 800, 1250, 0};
   bool no_click = false;
 
   void Open_panel(int new_id);

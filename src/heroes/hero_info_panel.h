@@ -85,7 +85,8 @@ class Hero_info_panel {
   Shared_list<std::string> icon_box_sprite;
   bool new_lv = false;
   int max = 10;
-  std::array<int, kLevels> up_lv_power{20, 30, 40, 50, 80, 130, 210, 340, 550};
+  // The power a level-up takes, by the level it starts from.
+  static constexpr std::array<int, kLevels> up_lv_power{20, 30, 40, 50, 80, 130, 210, 340, 550};
 
   int Check_order(bool active, int check_id) const;
   int Check_id(bool active, int check_id) const;

@@ -40,7 +40,7 @@ class Hero_check_index {
   ui::Panel count_hero_up_lv{false};
   // 1 at the top of the list, 0 at the bottom.
   ui::Slider scrollBar{0, 1, 1};
-  std::array<int, Hero_info_panel::kLevels> up_lv_power{20, 30, 40, 50, 80, 130, 210, 340, 550};
+  static constexpr const auto& up_lv_power = Hero_info_panel::up_lv_power;
   // The cards in the order found at creation (id order); this order never changes.
   std::vector<std::unique_ptr<Hero_info_chose>> hero;
   bool open_hero = false;

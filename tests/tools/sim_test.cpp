@@ -63,6 +63,86 @@ TEST(SimPlayer, EveryDaysPlaysCount) {
   }
 }
 
+// A player who spends buys the pass as soon as it is affordable and then keeps no cristals above
+// the reserve that a royal chest would take; one who does not spend never buys it.
+TEST(SimPlayer, TheDefaultPlayerBuysThePassAndSpendsWhatIsAboveTheReserve) {
+  constexpr int kPass = 400, kRoyal = 80;
+  sim::Policy spender;
+  sim::Policy hoarder;
+  hoarder.spend = false;
+  const auto a = sim::simulate_player(CHESTBOUND_DATA_DIR, spender, 16, 4);
+  const auto b = sim::simulate_player(CHESTBOUND_DATA_DIR, hoarder, 16, 4);
+  ASSERT_EQ(a.days.size(), 16u);
+  int bought = -1;
+  for (std::size_t d = 0; d < a.days.size(); ++d) {
+    const auto& s = a.days[d];
+    if (bought < 0 && s.pass_bought) bought = static_cast<int>(d);
+    if (s.pass_bought) EXPECT_LT(s.cristals - spender.reserve_cristals, kRoyal) << "day " << d + 1;
+    else EXPECT_LT(s.cristals, kPass) << "day " << d + 1;
+  }
+  EXPECT_GE(bought, 0) << "the pass was never bought";
+  EXPECT_FALSE(b.days.back().pass_bought);
+  EXPECT_GE(b.days.back().cristals, kPass);
+}
+
+// The median day of a milestone counts a player who never reached it as later than any day.
+TEST(SimReport, MilestoneMedianCountsThoseWhoNeverReachedIt) {
+  struct Case {
+    std::vector<int> reached;
+    int median, never;
+  };
+  const Case cases[] = {
+      {{3, 5, 4}, 4, 0},
+      {{3, -1, 5}, 5, 1},
+      {{-1, -1, 4}, -1, 2},
+      {{2, -1}, 2, 1},  // the lower of two middles
+  };
+  for (const auto& c : cases) {
+    std::vector<sim::PlayerRun> runs(c.reached.size());
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+      runs[i].days.resize(6);
+      runs[i].reached[sim::Milestone::road_end] = c.reached[i];
+    }
+    const sim::Report r = sim::summarise(runs);
+    EXPECT_EQ(r.milestone_day[sim::Milestone::road_end], c.median) << c.reached.size();
+    EXPECT_EQ(r.never[sim::Milestone::road_end], c.never);
+  }
+}
+
+TEST(SimReport, JudgesEachPacingTargetAtItsEdges) {
+  // A report of `days` days whose median player reaches the road's end and every hero on those
+  // days and holds `cristals` on each day.
+  auto report = [](int days, int road_end, int every_hero, double cristals) {
+    sim::Report r;
+    r.days.resize(static_cast<std::size_t>(days));
+    for (auto& d : r.days) d[2].p50 = cristals;
+    r.milestone_day.fill(-1);
+    r.milestone_day[sim::Milestone::road_end] = road_end;
+    r.milestone_day[sim::Milestone::collection] = every_hero;
+    return r;
+  };
+  struct Case {
+    int days, road_end, every_hero;
+    double cristals;
+    int thirty_days, thirty_road_end;
+    std::array<bool, 4> met;
+  };
+  const Case cases[] = {
+      {180, 120, 180, 399, 60, 60, {true, true, true, true}},
+      {180, 89, 181, 400, 60, 59, {false, false, false, false}},
+      {180, 151, -1, 0, 60, -1, {false, true, false, true}},  // never within 60 days is not before 60
+      {180, 90, 100, 10, 59, -1, {true, true, true, false}},   // a 59-day run cannot tell
+      {179, 150, 100, 10, 90, 90, {true, false, true, true}},  // cristals are judged on day 180
+  };
+  for (const auto& c : cases) {
+    const sim::Report spender = report(c.days, c.road_end, c.every_hero, c.cristals);
+    const sim::Report thirty = report(c.thirty_days, c.thirty_road_end, -1, 0);
+    const auto targets = sim::judge_targets(spender, &thirty);
+    ASSERT_EQ(targets.size(), 4u);
+    for (std::size_t t = 0; t < 4; ++t) EXPECT_EQ(targets[t].met, c.met[t]) << targets[t].what << ", road's end " << c.road_end;
+  }
+}
+
 TEST(SimCommand, ReportsAsTableCsvAndChartAndRefusesWrongFlags) {
   std::ostringstream out, err;
   ASSERT_EQ(sim::run({"--players", "6", "--days", "3", "--threads", "2", "--csv"}, out, err), 0) << err.str();
@@ -83,8 +163,22 @@ TEST(SimCommand, ReportsAsTableCsvAndChartAndRefusesWrongFlags) {
   for (auto at = svg.find("<polyline"); at != std::string::npos; at = svg.find("<polyline", at + 1)) ++lines;
   EXPECT_EQ(lines, 3u);
 
+  // Several measures draw a panel each under one legend, with the day each target is met marked.
+  sim::Report two = sim::summarise({one});
+  sim::Target met;
+  met.what = "road";
+  met.met = true;
+  met.day = 3;
+  const std::string both = sim::svg_chart(two, {"booty", "heroes"}, {met});
+  lines = 0;
+  for (auto at = both.find("<polyline"); at != std::string::npos; at = both.find("<polyline", at + 1)) ++lines;
+  EXPECT_EQ(lines, 6u);
+  EXPECT_NE(both.find(">median</text>"), std::string::npos);
+  EXPECT_NE(both.find(">day a target is met</text>"), std::string::npos);
+  EXPECT_NE(both.find("met: road (day 3)"), std::string::npos);
+
   for (const std::vector<std::string>& bad : {std::vector<std::string>{"--players", "0"}, {"--days"}, {"--fly"},
-                                             {"--svg-measure", "gold"}}) {
+                                             {"--svg-measure", "gold"}, {"--svg-measure", "booty,gold"}}) {
     std::ostringstream o, e;
     EXPECT_EQ(sim::run(bad, o, e), 2) << bad[0];
     EXPECT_NE(e.str().find("chestbound-sim: "), std::string::npos);

@@ -5,7 +5,11 @@
 #include "core/hero_list.h"
 #include "core/save.h"
 #include "game/game.h"
+#include "heroes/hero_full_info.h"
 #include "platform/headless_platform.h"
+#include "progression/pass_panel.h"
+#include "progression/shop_panel.h"
+#include "progression/tracks.h"
 #include "rewards/chest_panel.h"
 #include "sim.h"
 #include "ui/elements.h"
@@ -52,8 +56,24 @@ class Player {
       name->edit("Sim");
     press("Name_panel.Ok");
     wait(0.5);
-    interstitial_ = game_.registry().find_element("House_ads.interstitial");
-    closable_ = game_.registry().find_element("House_ads.can_close");
+    // The elements the player looks at, found once: a name is looked up at start, never per step.
+    auto& ui = game_.registry();
+    interstitial_ = ui.find_element("House_ads.interstitial");
+    closable_ = ui.find_element("House_ads.can_close");
+    rewarded_ = ui.find_element("House_ads.rewarded");
+    main_panel_ = ui.find_element("Panel_Manager.main_panel");
+    play_panel_ = ui.find_element("Panel_Manager.play_panel");
+    exit_b_ = ui.find_element("Play_panel.exit_b");
+    reward_panel_ = ui.find_element("Panel_Manager.addreward_panel");
+    power_choice_ = ui.find_element("Add_reward.reward_10");
+    const ui::Element* pass = ui.find_element("Pass_panel.reward_mass");
+    const int pass_nodes = pass ? pass->get_int("count") : 0;
+    for (int n = 0; n < pass_nodes; ++n) pass_nodes_.push_back(ui.find_element("Pass_reward.panel_" + std::to_string(n)));
+    for (int n = 0; n < 128; ++n) {
+      const ui::Element* reached = ui.find_element("Reward.reward_ok_panel_" + std::to_string(n));
+      if (!reached) break;
+      road_nodes_.push_back({reached, ui.find_element("Reward.reward_ok_" + std::to_string(n))});
+    }
     return true;
   }
 
@@ -69,15 +89,19 @@ class Player {
       to_main();
     }
     for (int i = 0; i < p.plays_per_day; ++i) play(p.matches_per_play);
-    if (p.open_chests) {
-      for (int guard = 0; guard < 500 && rec().chest_1_count > 0; ++guard) take_reward("Chest_panel.Open_chest_1");
-      for (int guard = 0; guard < 500 && rec().chest_2_count > 0; ++guard) take_reward("Chest_panel.Open_chest_2");
-    }
-    if (p.buy_royal)
-      for (int guard = 0; guard < 100 && rec().cristals_count >= rewards::Chest_panel::kChestPrice; ++guard)
-        take_reward("Chest_panel.Open_chest_3");
+    if (p.open_chests) open_chests();
+    if (p.spend) buy_pass();
     if (p.claim) claim_all();
     if (p.ads) watch_gifts();
+    if (p.level_up) level_up_all();
+    if (p.spend) shop(p);
+    // Royal chests with the cristals above the reserve (all of them with buy_royal); none before
+    // the pass is bought, which comes first.
+    const int keep = p.buy_royal ? 0 : !p.spend ? -1 : rec().buy_pass ? p.reserve_cristals : kPassPrice;
+    if (keep >= 0)
+      for (int guard = 0; guard < 100 && rec().cristals_count - keep >= rewards::Chest_panel::kChestPrice; ++guard)
+        take_reward("Chest_panel.Open_chest_3");
+    if (p.open_chests) open_chests();
     if (p.level_up) level_up_all();
     settle();
     game_.pause();
@@ -98,11 +122,23 @@ class Player {
       if (h->rarity >= 0 && h->rarity < 7) ++s.heroes_by_rarity[static_cast<std::size_t>(h->rarity)];
     }
     s.pass_level = r.lv_pass_count;
+    s.pass_bought = r.buy_pass;
     s.matches = r.statistics[1];
     return s;
   }
 
   int catalogue_size() { return game_.heroes().count(); }
+  // Heroes of each rarity in the catalogue.
+  std::array<int, 7> catalogue_by_rarity() {
+    std::array<int, 7> n{};
+    for (const auto& row : game_.heroes().hero_Excel_List.Hero_list)
+      if (row.rarity >= 0 && row.rarity < 7) ++n[static_cast<std::size_t>(row.rarity)];
+    return n;
+  }
+  int road_end() {
+    const auto* t = game_.tracks();
+    return t && !t->road.empty() ? t->road.back().threshold : 0;
+  }
   void finish() { game_.context().save.Release_writes(); }
   long long draws() const { return platform_.random.draws; }
 
@@ -126,10 +162,7 @@ class Player {
     wait(0.15);
     return known;
   }
-  bool visible(std::string_view name) {
-    const ui::Element* e = game_.registry().find_element(name);
-    return e && e->visible();
-  }
+  static bool visible(const ui::Element* e) { return e && e->visible(); }
 
   void play(int matches) {
     for (int guard = 0; guard < 40 && rec().game_play_count < matches; ++guard) {
@@ -147,13 +180,13 @@ class Player {
     // The match starts at once, or shortly after the interstitial before it is closed (see wait);
     // a refused press starts nothing.
     double quiet = 0;
-    for (int guard = 0; guard < 200 && !visible("Panel_Manager.play_panel") && quiet < 2.0; ++guard) {
+    for (int guard = 0; guard < 200 && !visible(play_panel_) && quiet < 2.0; ++guard) {
       wait(0.25);
       quiet = ad_on() ? 0 : quiet + 0.25;
     }
-    for (int guard = 0; guard < 600 && visible("Panel_Manager.play_panel") && !visible("Play_panel.exit_b"); ++guard)
+    for (int guard = 0; guard < 600 && visible(play_panel_) && !visible(exit_b_); ++guard)
       wait(0.5);
-    if (visible("Panel_Manager.play_panel")) press("Play_panel.Close_panel");
+    if (visible(play_panel_)) press("Play_panel.Close_panel");
     wait(0.5);
   }
 
@@ -161,7 +194,7 @@ class Player {
   // refuses (locked, claimed, too dear) opens nothing and costs only the press.
   void take_reward(const std::string& op, const std::vector<int>& args = {}) {
     if (!press(op, args)) return;
-    if (game_.context().save.Takes_reward() && !visible("Panel_Manager.addreward_panel")) return;
+    if (game_.context().save.Takes_reward() && !visible(reward_panel_)) return;
     settle();
   }
 
@@ -171,9 +204,9 @@ class Player {
   void settle() {
     auto& save = game_.context().save;
     for (int guard = 0; guard < 400; ++guard) {
-      if (visible("Panel_Manager.addreward_panel")) {
+      if (visible(reward_panel_)) {
         const core::Hero* active = rec().active_hero();
-        if (visible("Add_reward.reward_10") && active)
+        if (visible(power_choice_) && active)
           press("Add_reward.Chose_hero_add_power", {active->id});
         else
           game_.back_key();
@@ -188,22 +221,54 @@ class Player {
 
   // An ad on screen, or its flow not yet over.
   bool ad_on() {
-    return game_.context().save.ads || (interstitial_ && interstitial_->visible()) || visible("House_ads.rewarded");
+    return game_.context().save.ads || (interstitial_ && interstitial_->visible()) || visible(rewarded_);
   }
 
   void to_main() {
-    if (!visible("Panel_Manager.main_panel")) press("Panel_Manager.Back_main");
+    if (!visible(main_panel_)) press("Panel_Manager.Back_main");
   }
 
   void claim_all() {
+    // Only what the page shows as ready is pressed: a refused press would only say so.
     press("Rewards_panel.Open");
-    for (int node = 0; node < 128; ++node)
-      if (!rec().reward_add[static_cast<std::size_t>(node)]) take_reward("Reward.Add_reward", {node});
+    for (std::size_t node = 0; node < road_nodes_.size(); ++node)
+      if (visible(road_nodes_[node].first) && !visible(road_nodes_[node].second))
+        take_reward("Reward.Add_reward", {static_cast<int>(node)});
     to_main();
     press("Pass_panel.Open");
-    const ui::Element* pass = game_.registry().find_element("Pass_panel.reward_mass");
-    const int nodes = pass ? pass->get_int("count") : 0;
-    for (int node = 0; node < nodes; ++node) take_reward("Pass_reward.Add_reward", {node});
+    for (std::size_t node = 0; node < pass_nodes_.size(); ++node)
+      if (pass_nodes_[node] && pass_nodes_[node]->get_bool("ready"))
+        take_reward("Pass_reward.Add_reward", {static_cast<int>(node)});
+    to_main();
+  }
+
+  void open_chests() {
+    for (int guard = 0; guard < 500 && rec().chest_1_count > 0; ++guard) take_reward("Chest_panel.Open_chest_1");
+    for (int guard = 0; guard < 500 && rec().chest_2_count > 0; ++guard) take_reward("Chest_panel.Open_chest_2");
+  }
+
+  static constexpr int kPassPrice = progression::Pass_panel::kPassPrice;
+
+  void buy_pass() {
+    if (rec().buy_pass || rec().cristals_count < kPassPrice) return;
+    press("Pass_panel.Open");
+    take_reward("Pass_panel.Buy_pass");
+    to_main();
+  }
+
+  // Stars buy the shop's royal chest; coins above the reserve buy cristals.
+  void shop(const Policy& p) {
+    using Shop = progression::Shop_panel;
+    const auto& chest = Shop::kBundles[6];
+    const auto& cristals = Shop::kBundles[4];
+    const bool stars = rec().star_count >= chest.price;
+    const bool coins = rec().coint_count - p.reserve_coins >= cristals.price;
+    if (!stars && !coins) return;
+    press("Shop_panel.Open");
+    for (int guard = 0; guard < 50 && rec().star_count >= chest.price; ++guard)
+      take_reward(std::string("Shop_panel.") + chest.op);
+    for (int guard = 0; guard < 50 && rec().coint_count - p.reserve_coins >= cristals.price; ++guard)
+      take_reward(std::string("Shop_panel.") + cristals.op);
     to_main();
   }
 
@@ -217,21 +282,32 @@ class Player {
     to_main();
   }
 
+  // Whether the hero has the power and the coins for its next level, as its card shows.
+  bool ready(const core::Hero& h) {
+    using Info = heroes::Hero_full_info;
+    if (h.power_lv < 1 || h.power_lv >= Info::kLevels) return false;
+    const auto at = static_cast<std::size_t>(h.power_lv - 1);
+    return h.power >= Info::up_lv_power[at] && rec().coint_count >= Info::price[at];
+  }
+
+  // Opens only the heroes that are ready, one after another, and goes back once.
   void level_up_all() {
-    const int owned = static_cast<int>(rec().list_hero.size());
-    for (int i = 0; i < owned; ++i) {
-      const int id = rec().list_hero[static_cast<std::size_t>(i)]->id;
-      if (!press("Hero_full_info.Open_panel", {id})) return;
-      for (int guard = 0; guard < 9; ++guard) {
-        const int before = rec().list_hero[static_cast<std::size_t>(i)]->power_lv;
+    bool opened = false;
+    const std::size_t owned = rec().list_hero.size();
+    for (std::size_t i = 0; i < owned; ++i) {
+      const core::Hero& hero = *rec().list_hero[i];
+      if (!ready(hero)) continue;
+      if (!press("Hero_full_info.Open_panel", {hero.id})) return;
+      opened = true;
+      for (int guard = 0; guard < 9 && ready(hero); ++guard) {
+        const int before = hero.power_lv;
         press("Hero_full_info.Up_LV");
         wait(1.3);  // the level-up goes on after its interstitial check
-        if (rec().list_hero[static_cast<std::size_t>(i)]->power_lv == before) break;
+        settle();
+        if (hero.power_lv == before) break;
       }
-      game_.back_key();
-      wait(0.3);
     }
-    to_main();
+    if (opened) to_main();
   }
 
   platform::HeadlessPlatform<platform::ManualClock, CountedRandom, platform::MemorySettingsStore,
@@ -240,6 +316,15 @@ class Player {
   game::Game game_;
   const ui::Element* interstitial_ = nullptr;
   const ui::Element* closable_ = nullptr;
+  const ui::Element* rewarded_ = nullptr;
+  const ui::Element* main_panel_ = nullptr;
+  const ui::Element* play_panel_ = nullptr;
+  const ui::Element* exit_b_ = nullptr;
+  const ui::Element* reward_panel_ = nullptr;
+  const ui::Element* power_choice_ = nullptr;
+  // Per node of the road: reached, and claimed; per node of the pass: its card.
+  std::vector<std::pair<const ui::Element*, const ui::Element*>> road_nodes_;
+  std::vector<const ui::Element*> pass_nodes_;
   double day_seconds_ = 0;
 };
 
@@ -251,10 +336,23 @@ PlayerRun simulate_player(const std::filesystem::path& assets, const Policy& pol
   Player player(assets, seed);
   if (!player.start()) return run;
   const int all = player.catalogue_size();
+  const auto by_rarity = player.catalogue_by_rarity();
+  const int road_end = player.road_end();
+  auto mark = [&](Milestone m, bool now, int d) {
+    auto& at = run.reached[static_cast<std::size_t>(m)];
+    if (at < 0 && now) at = d;
+  };
   for (int d = 1; d <= days; ++d) {
     player.day(policy);
     run.days.push_back(player.sample());
-    if (run.collection_day < 0 && all > 0 && run.days.back().heroes >= all) run.collection_day = d;
+    const DaySample& s = run.days.back();
+    if (run.collection_day < 0 && all > 0 && s.heroes >= all) run.collection_day = d;
+    mark(Milestone::road_end, road_end > 0 && s.booty >= road_end, d);
+    mark(Milestone::pass_70, s.pass_level >= progression::kPassLevels, d);
+    mark(Milestone::collection, all > 0 && s.heroes >= all, d);
+    for (std::size_t k = 0; k < 7; ++k)
+      mark(static_cast<Milestone>(Milestone::rarity_complete_0 + static_cast<int>(k)),
+           by_rarity[k] > 0 && s.heroes_by_rarity[k] >= by_rarity[k], d);
   }
   player.finish();
   run.draws = player.draws();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cmath>
 #include <fstream>
 #include <iomanip>
@@ -94,7 +95,112 @@ Report summarise(const std::vector<PlayerRun>& runs) {
     if (run.collection_day > 0) values.push_back(run.collection_day);
   r.completed = static_cast<int>(values.size());
   r.collection_day = spread(values);
+  std::vector<int> at;
+  for (std::size_t m = 0; m < kMilestoneCount; ++m) {
+    at.clear();
+    for (const auto& run : runs) at.push_back(run.reached[m] > 0 ? run.reached[m] : INT_MAX);
+    std::sort(at.begin(), at.end());
+    r.never[m] = static_cast<int>(std::count(at.begin(), at.end(), INT_MAX));
+    const int median = at.empty() ? INT_MAX : at[(at.size() + 1) / 2 - 1];
+    r.milestone_day[m] = median == INT_MAX ? -1 : median;
+  }
   return r;
+}
+
+const char* milestone_name(int m) {
+  static constexpr const char* kNames[kMilestoneCount] = {
+      "road's end", "pass level 70", "every hero", "rarity 0", "rarity 1", "rarity 2",
+      "rarity 3",   "rarity 4",      "rarity 5",   "rarity 6"};
+  return m >= 0 && m < kMilestoneCount ? kNames[m] : "";
+}
+
+namespace {
+// The pacing targets: see data/README.md.
+constexpr int kCollectionBy = 180;
+constexpr int kCristalsBelow = 400;
+constexpr int kCristalsOn = 180;
+constexpr int kRoadEndFrom = 90, kRoadEndTo = 150;
+constexpr int kThirtyMatchRoadFrom = 60;
+
+std::string day_text(int day, int days) { return day > 0 ? "day " + std::to_string(day) : "not within " + std::to_string(days) + " days"; }
+}  // namespace
+
+std::vector<Target> judge_targets(const Report& spender, const Report* thirty) {
+  std::vector<Target> out;
+  const int days = static_cast<int>(spender.days.size());
+  {
+    Target t;
+    t.what = "the median player owns every hero within " + std::to_string(kCollectionBy) + " days";
+    t.day = spender.milestone_day[Milestone::collection];
+    t.met = t.day > 0 && t.day <= kCollectionBy;
+    t.seen = day_text(t.day, days);
+    out.push_back(t);
+  }
+  {
+    Target t;
+    t.what = "the median player holds under " + std::to_string(kCristalsBelow) + " cristals on day " +
+             std::to_string(kCristalsOn);
+    if (days >= kCristalsOn) {
+      const double held = spender.days[kCristalsOn - 1][2].p50;
+      t.met = held < kCristalsBelow;
+      t.day = kCristalsOn;
+      t.seen = std::to_string(static_cast<long long>(held)) + " cristals";
+    } else {
+      t.seen = "not judged: the run has " + std::to_string(days) + " days";
+    }
+    out.push_back(t);
+  }
+  {
+    Target t;
+    t.what = "the road's end comes between day " + std::to_string(kRoadEndFrom) + " and day " + std::to_string(kRoadEndTo);
+    t.day = spender.milestone_day[Milestone::road_end];
+    t.met = t.day >= kRoadEndFrom && t.day <= kRoadEndTo;
+    t.seen = day_text(t.day, days);
+    out.push_back(t);
+  }
+  if (thirty) {
+    const int tdays = static_cast<int>(thirty->days.size());
+    Target t;
+    t.what = "a 30-match player reaches the road's end no sooner than day " + std::to_string(kThirtyMatchRoadFrom);
+    const int day = thirty->milestone_day[Milestone::road_end];
+    t.met = day > 0 ? day >= kThirtyMatchRoadFrom : tdays >= kThirtyMatchRoadFrom;
+    t.seen = day_text(day, tdays);
+    t.day = day;
+    out.push_back(t);
+  }
+  return out;
+}
+
+void print_summary(std::ostream& out, const std::vector<std::pair<std::string, Report>>& policies,
+                   const std::vector<Target>& targets) {
+  out << "median day each is reached (\"-\": the median player never did)\n";
+  out << std::left << std::setw(16) << "policy" << std::right;
+  for (int m = 0; m < kMilestoneCount; ++m) out << std::setw(m < 3 ? 14 : 10) << milestone_name(m);
+  out << std::setw(10) << "coins" << std::setw(10) << "cristals" << std::setw(10) << "stars" << "  (median at the end)\n";
+  for (const auto& [name, r] : policies) {
+    out << std::left << std::setw(16) << name << std::right;
+    for (int m = 0; m < kMilestoneCount; ++m) {
+      const int d = r.milestone_day[static_cast<std::size_t>(m)];
+      out << std::setw(m < 3 ? 14 : 10) << (d > 0 ? std::to_string(d) : "-");
+    }
+    if (!r.days.empty()) {
+      const auto& last = r.days.back();
+      out << std::setw(10) << last[1].p50 << std::setw(10) << last[2].p50 << std::setw(10) << last[3].p50;
+    }
+    out << '\n';
+  }
+  for (const auto& [name, r] : policies) {
+    std::string never;
+    for (int m = 0; m < kMilestoneCount; ++m) {
+      const int n = r.never[static_cast<std::size_t>(m)];
+      if (n == 0) continue;
+      never += (never.empty() ? "" : ", ") + std::string(milestone_name(m)) + " (" + std::to_string(n) + " of " +
+               std::to_string(r.players) + ")";
+    }
+    out << "never reached in " << r.days.size() << " days, " << name << ": " << (never.empty() ? "nothing" : never) << '\n';
+  }
+  if (!targets.empty()) out << "targets:\n";
+  for (const auto& t : targets) out << "  [" << (t.met ? "met" : "NOT MET") << "] " << t.what << ": " << t.seen << '\n';
 }
 
 void print_table(std::ostream& out, const Report& r) {
@@ -134,64 +240,114 @@ void print_csv(std::ostream& out, const Report& r) {
     }
 }
 
-std::string svg_chart(const Report& r, const std::string& name) {
-  const int m = std::max(0, measure_index(name));
-  constexpr double W = 800, H = 480, left = 70, right = 20, top = 72, bottom = 50;
+std::string svg_chart(const Report& r, const std::vector<std::string>& measures, const std::vector<Target>& targets) {
+  constexpr double W = 800, panel_h = 360, left = 70, right = 20, top = 92, bottom = 44, gap = 24;
   const std::size_t days = r.days.size();
-  double top_value = 1;
-  for (const auto& day : r.days) top_value = std::max(top_value, day[static_cast<std::size_t>(m)].p90);
-  // A round top for the value axis.
-  const double step = std::pow(10.0, std::floor(std::log10(top_value)));
-  top_value = std::ceil(top_value / step) * step;
-  auto x = [&](std::size_t d) { return left + (days <= 1 ? 0.0 : (W - left - right) * static_cast<double>(d) / static_cast<double>(days - 1)); };
-  auto y = [&](double v) { return H - bottom - (H - top - bottom) * v / top_value; };
-
-  std::ostringstream s;
-  s << std::fixed << std::setprecision(1);
-  s << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << W << "\" height=\"" << H << "\" viewBox=\"0 0 " << W
-    << ' ' << H << "\" font-family=\"sans-serif\" font-size=\"13\">\n";
-  s << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
-  s << "<text x=\"" << W / 2 << "\" y=\"28\" text-anchor=\"middle\" font-size=\"17\">"
-    << xml_escape(Report::kMeasures[m]) << " by day, " << r.players << " players</text>\n";
-  for (int i = 0; i <= 5; ++i) {
-    const double v = top_value * i / 5;
-    s << "<line x1=\"" << left << "\" x2=\"" << W - right << "\" y1=\"" << y(v) << "\" y2=\"" << y(v)
-      << "\" stroke=\"#e4e4ec\"/>\n";
-    s << "<text x=\"" << left - 8 << "\" y=\"" << y(v) + 4 << "\" text-anchor=\"end\">" << std::setprecision(0) << v
-      << std::setprecision(1) << "</text>\n";
-  }
-  for (std::size_t d = 0; d < days; d += std::max<std::size_t>(1, days / 10))
-    s << "<text x=\"" << x(d) << "\" y=\"" << H - bottom + 20 << "\" text-anchor=\"middle\">" << d + 1 << "</text>\n";
-  s << "<text x=\"" << W / 2 << "\" y=\"" << H - 10 << "\" text-anchor=\"middle\">day</text>\n";
+  const std::size_t panels = std::max<std::size_t>(1, measures.size());
+  const double H = top + static_cast<double>(panels) * (panel_h + gap) + bottom;
+  auto x = [&](double d) {
+    return left + (days <= 1 ? 0.0 : (W - left - right) * (d - 1) / static_cast<double>(days - 1));
+  };
   const struct {
     const char* label;
     const char* colour;
     double Spread::*field;
   } lines[] = {{"90th percentile", "#e8812a", &Spread::p90}, {"median", "#3357d6", &Spread::p50},
                {"10th percentile", "#2aa876", &Spread::p10}};
+  // The days marked on every panel: the targets that are days, else the milestones of the median player.
+  struct Mark {
+    int day;
+    std::string label;
+  };
+  std::vector<Mark> marks;
+  for (const auto& t : targets)
+    if (t.day > 0 && t.day <= static_cast<int>(days)) marks.push_back({t.day, (t.met ? "met: " : "missed: ") + t.what});
+  if (targets.empty())
+    for (int m : {Milestone::road_end, Milestone::pass_70, Milestone::collection}) {
+      const int d = r.milestone_day[static_cast<std::size_t>(m)];
+      if (d > 0) marks.push_back({d, milestone_name(m)});
+    }
+
+  std::ostringstream s;
+  s << std::fixed << std::setprecision(1);
+  s << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << W << "\" height=\"" << H << "\" viewBox=\"0 0 " << W
+    << ' ' << H << "\" font-family=\"sans-serif\" font-size=\"13\">\n";
+  s << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+  std::string title;
+  for (const auto& name : measures) title += (title.empty() ? "" : ", ") + name;
+  s << "<text x=\"" << W / 2 << "\" y=\"28\" text-anchor=\"middle\" font-size=\"17\">" << xml_escape(title)
+    << " by day, " << r.players << " players</text>\n";
+  // The legend, once, between the title and the first panel.
   int legend = 0;
   for (const auto& line : lines) {
-    s << "<polyline fill=\"none\" stroke=\"" << line.colour << "\" stroke-width=\"2.5\" points=\"";
-    for (std::size_t d = 0; d < days; ++d) s << x(d) << ',' << y(r.days[d][static_cast<std::size_t>(m)].*line.field) << ' ';
-    s << "\"/>\n";
     const double lx = left + 12 + 150.0 * legend++;
-    // The legend sits between the title and the plot, clear of the top grid line.
-    s << "<line x1=\"" << lx << "\" x2=\"" << lx + 24 << "\" y1=\"" << top - 22 << "\" y2=\"" << top - 22
-      << "\" stroke=\"" << line.colour << "\" stroke-width=\"3\"/><text x=\"" << lx + 30 << "\" y=\"" << top - 18
-      << "\">" << line.label << "</text>\n";
+    s << "<line x1=\"" << lx << "\" x2=\"" << lx + 24 << "\" y1=\"52\" y2=\"52\" stroke=\"" << line.colour
+      << "\" stroke-width=\"3\"/><text x=\"" << lx + 30 << "\" y=\"56\">" << line.label << "</text>\n";
   }
+  {
+    const double lx = left + 12 + 150.0 * legend;
+    s << "<line x1=\"" << lx << "\" x2=\"" << lx + 24 << "\" y1=\"52\" y2=\"52\" stroke=\"#9b2d8a\" stroke-width=\"2\" "
+         "stroke-dasharray=\"5 4\"/><text x=\"" << lx + 30 << "\" y=\"56\">day a target is met</text>\n";
+  }
+  for (std::size_t p = 0; p < panels; ++p) {
+    const int m = p < measures.size() ? std::max(0, measure_index(measures[p])) : 0;
+    const double y0 = top + static_cast<double>(p) * (panel_h + gap);  // the panel's top
+    const double y1 = y0 + panel_h - 30;                               // its value axis' zero
+    double top_value = 1;
+    for (const auto& day : r.days) top_value = std::max(top_value, day[static_cast<std::size_t>(m)].p90);
+    // A round top for the value axis.
+    const double step = std::pow(10.0, std::floor(std::log10(top_value)));
+    top_value = std::ceil(top_value / step) * step;
+    auto y = [&](double v) { return y1 - (y1 - y0 - 20) * v / top_value; };
+    s << "<text x=\"" << left << "\" y=\"" << y0 + 8 << "\" font-weight=\"bold\">" << xml_escape(Report::kMeasures[m])
+      << "</text>\n";
+    for (int i = 0; i <= 5; ++i) {
+      const double v = top_value * i / 5;
+      s << "<line x1=\"" << left << "\" x2=\"" << W - right << "\" y1=\"" << y(v) << "\" y2=\"" << y(v)
+        << "\" stroke=\"#e4e4ec\"/>\n";
+      s << "<text x=\"" << left - 8 << "\" y=\"" << y(v) + 4 << "\" text-anchor=\"end\">" << std::setprecision(0) << v
+        << std::setprecision(1) << "</text>\n";
+    }
+    for (std::size_t d = 0; d < days; d += std::max<std::size_t>(1, days / 10))
+      s << "<text x=\"" << x(static_cast<double>(d + 1)) << "\" y=\"" << y1 + 18 << "\" text-anchor=\"middle\">" << d + 1
+        << "</text>\n";
+    for (const auto& line : lines) {
+      s << "<polyline fill=\"none\" stroke=\"" << line.colour << "\" stroke-width=\"2.5\" points=\"";
+      for (std::size_t d = 0; d < days; ++d)
+        s << x(static_cast<double>(d + 1)) << ',' << y(r.days[d][static_cast<std::size_t>(m)].*line.field) << ' ';
+      s << "\"/>\n";
+    }
+    int row = 0;
+    for (const auto& mark : marks) {
+      const double mx = x(mark.day);
+      s << "<line x1=\"" << mx << "\" x2=\"" << mx << "\" y1=\"" << y0 + 12 << "\" y2=\"" << y1
+        << "\" stroke=\"#9b2d8a\" stroke-width=\"2\" stroke-dasharray=\"5 4\"/>\n";
+      // Labels step down so that marks on near days stay readable; late ones read leftwards.
+      const bool late = mx > W * 0.6;
+      s << "<text x=\"" << (late ? mx - 4 : mx + 4) << "\" y=\"" << y0 + 26 + 15.0 * row++ << "\" fill=\"#9b2d8a\" "
+        << "font-size=\"11\" text-anchor=\"" << (late ? "end" : "start") << "\">" << xml_escape(mark.label) << " (day "
+        << mark.day << ")</text>\n";
+    }
+  }
+  s << "<text x=\"" << W / 2 << "\" y=\"" << H - 12 << "\" text-anchor=\"middle\">day</text>\n";
   s << "</svg>\n";
   return s.str();
 }
 
 std::string usage() {
-  return "Usage: chestbound-sim [--players N] [--days D] [--threads T] [--seed S] [--csv] [--svg FILE]\n"
-         "                      [--svg-measure NAME] [--plays-per-day P] [--matches M] [--buy-royal]\n"
-         "                      [--no-chests] [--no-level-up] [--no-claims] [--no-gift] [--ads]\n"
-         "                      [--assets DIR]\n"
+  return "Usage: chestbound-sim [--players N] [--days D] [--threads T] [--seed S] [--csv] [--report]\n"
+         "                      [--svg FILE] [--svg-measure NAME[,NAME...]] [--plays-per-day P]\n"
+         "                      [--matches M] [--no-spend] [--buy-royal] [--no-chests] [--no-level-up]\n"
+         "                      [--no-claims] [--no-gift] [--ads] [--assets DIR]\n"
          "Simulates players on the real game core and data files and reports, per day, the 10th,\n"
          "50th and 90th percentiles of booty, balances, heroes owned by rarity and pass level.\n"
-         "  --svg-measure NAME  booty, coins, cristals, stars, heroes, rarity_0..rarity_6, pass_level\n";
+         "By default a player spends: the pass when affordable, royal chests with spare cristals,\n"
+         "the shop's royal chest with stars, cristals with coins above 2000; --no-spend hoards.\n"
+         "  --report            per policy (the one given, the same on 30 matches, the same not\n"
+         "                      spending) the median day of each milestone, the balances at the end,\n"
+         "                      what was never reached, and whether the pacing targets are met\n"
+         "  --svg-measure NAME  booty, coins, cristals, stars, heroes, rarity_0..rarity_6, pass_level;\n"
+         "                      several, comma-separated, draw one panel each\n";
 }
 
 std::optional<Options> parse(const std::vector<std::string>& args, std::string& error) {
@@ -218,6 +374,8 @@ std::optional<Options> parse(const std::vector<std::string>& args, std::string& 
     if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--csv") o.csv = true;
     else if (a == "--buy-royal") o.policy.buy_royal = true;
+    else if (a == "--no-spend") o.policy.spend = false;
+    else if (a == "--report") o.report = true;
     else if (a == "--no-chests") o.policy.open_chests = false;
     else if (a == "--no-level-up") o.policy.level_up = false;
     else if (a == "--no-claims") o.policy.claim = false;
@@ -237,10 +395,21 @@ std::optional<Options> parse(const std::vector<std::string>& args, std::string& 
       const std::string& t = args[++i];
       if (a == "--svg") o.svg = t;
       else if (a == "--assets") o.assets = t;
-      else if (measure_index(t) < 0) {
-        error = "--svg-measure: no measure '" + t + "' (try --help)";
-        return std::nullopt;
-      } else o.svg_measure = t;
+      else {
+        o.svg_measures.clear();
+        std::stringstream list(t);
+        for (std::string name; std::getline(list, name, ',');) {
+          if (measure_index(name) < 0) {
+            error = "--svg-measure: no measure '" + name + "' (try --help)";
+            return std::nullopt;
+          }
+          o.svg_measures.push_back(name);
+        }
+        if (o.svg_measures.empty()) {
+          error = "--svg-measure wants a measure";
+          return std::nullopt;
+        }
+      }
     } else {
       error = "unknown option '" + a + "' (try --help)";
       return std::nullopt;
@@ -268,27 +437,49 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   }
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   const int threads = std::clamp(o->threads > 0 ? o->threads : static_cast<int>(cores), 1, o->players);
-  std::vector<PlayerRun> runs(static_cast<std::size_t>(o->players));
-  std::atomic<int> next{0};
-  std::vector<std::thread> pool;
-  for (int t = 0; t < threads; ++t)
-    pool.emplace_back([&] {
-      for (int i; (i = next.fetch_add(1)) < o->players;)
-        runs[static_cast<std::size_t>(i)] =
-            simulate_player(assets, o->policy, o->days, o->seed * 1'000'003ULL + static_cast<std::uint64_t>(i));
-    });
-  for (auto& t : pool) t.join();
-  for (const auto& r : runs)
-    if (r.days.empty()) {
-      err << "chestbound-sim: the game could not start on the data in " << assets.string() << '\n';
-      return 1;
-    }
-  const Report report = summarise(runs);
-  if (o->csv) print_csv(out, report);
-  else print_table(out, report);
+  auto play = [&](const Policy& policy, Report& report) {
+    std::vector<PlayerRun> runs(static_cast<std::size_t>(o->players));
+    std::atomic<int> next{0};
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t)
+      pool.emplace_back([&] {
+        for (int i; (i = next.fetch_add(1)) < o->players;)
+          runs[static_cast<std::size_t>(i)] =
+              simulate_player(assets, policy, o->days, o->seed * 1'000'003ULL + static_cast<std::uint64_t>(i));
+      });
+    for (auto& t : pool) t.join();
+    for (const auto& r : runs)
+      if (r.days.empty()) {
+        err << "chestbound-sim: the game could not start on the data in " << assets.string() << '\n';
+        return false;
+      }
+    report = summarise(runs);
+    return true;
+  };
+  Report report;
+  if (!play(o->policy, report)) return 1;
+  std::vector<Target> targets;
+  if (o->report) {
+    // The same player on 30 matches a play, and not spending, beside the one given.
+    Policy thirty = o->policy, hoarder = o->policy;
+    thirty.matches_per_play = 30;
+    hoarder.spend = false;
+    hoarder.buy_royal = false;
+    std::vector<std::pair<std::string, Report>> all{{"as given", report}};
+    all.emplace_back("30 matches", Report{});
+    all.emplace_back("no spending", Report{});
+    if (!play(thirty, all[1].second) || !play(hoarder, all[2].second)) return 1;
+    targets = judge_targets(report, &all[1].second);
+    out << o->players << " players, " << o->days << " days\n";
+    print_summary(out, all, targets);
+  } else if (o->csv) {
+    print_csv(out, report);
+  } else {
+    print_table(out, report);
+  }
   if (!o->svg.empty()) {
     std::ofstream f(o->svg, std::ios::binary | std::ios::trunc);
-    f << svg_chart(report, o->svg_measure);
+    f << svg_chart(report, o->svg_measures, targets);
     if (!f.flush()) {
       err << "chestbound-sim: cannot write " << o->svg.string() << '\n';
       return 1;
