@@ -33,8 +33,9 @@ TEST(Tracks, ShippedRoadAndPassLoadAndFollowTheirDesign) {
   ASSERT_LE(t->road.size(), 128u);
   // A new player wins 8 booty a match and five matches a play: the first node in one or two plays.
   EXPECT_LE(t->road.front().threshold, 80);
-  EXPECT_GE(t->road.back().threshold, 18000);
-  EXPECT_LE(t->road.back().threshold, 22000);
+  // Its end comes near day 140 for a player of 30 matches a day, who wins some 126 booty a day.
+  EXPECT_GE(t->road.back().threshold, 16000);
+  EXPECT_LE(t->road.back().threshold, 19000);
   int last_multiplier = 0;
   for (const auto& n : t->road)
     if (n.kind == "multiplier") last_multiplier = n.count;
@@ -57,9 +58,9 @@ TEST(Tracks, ABrokenFileIsRefusedNamingTheFileAndTheNode) {
          for (auto& n : d["nodes"])
            if (n["kind"] == "multiplier" && n["count"] == 30) n["count"] = 31;
        },
-       "booty_road.json: node 50: multiplier 31 is above 30"},
-      {"multiplier lower than an earlier one", true, [](json& d) { d["nodes"][15]["count"] = 8; },
-       "booty_road.json: node 15: multiplier 8 does not rise above 10"},
+       "booty_road.json: node 64: multiplier 31 is above 30"},
+      {"multiplier lower than an earlier one", true, [](json& d) { d["nodes"][59]["count"] = 8; },
+       "booty_road.json: node 59: multiplier 8 does not rise above 10"},
       {"threshold that does not rise", true, [](json& d) { d["nodes"][3]["threshold"] = 75; },
        "booty_road.json: node 3: threshold 75 does not rise above 75"},
       {"unknown kind", true, [](json& d) { d["nodes"][0]["kind"] = "gems"; },
