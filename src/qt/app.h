@@ -77,10 +77,17 @@ class App : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The composition of the game over the Qt platform, with the constructor and destructor
+  // (app_game.cpp).
   std::optional<int> start_game();
   // The window-first start: the disk is read on a thread of its own, then the game starts here.
   void load_in_background();
   void read_texts();
+  // The first-session hints: what has been seen lives in Window.ini beside the window's place.
+  void start_guide();
+  void keep_guide();
+
+  // The window and the way out (app.cpp).
   void on_first_frame();
   void mark_main_ready();
   void on_visibility(int visibility);
@@ -90,15 +97,13 @@ class App : public QObject {
   bool press(const std::string& op, const std::vector<int>& args);
   void back_key();  // the device's back key
   void esc_key();   // the desktop's Esc: asks before it quits
+
   // Screenshots and play scripts (app_script.cpp). Once the game has started: the play script and
   // the timed quit.
   void after_start();
   void start_script();
   bool screenshot(const std::string& file, std::string& error);
   bool has_component(const std::string& component) const;
-  // The first-session hints: what has been seen lives in Window.ini beside the window's place.
-  void start_guide();
-  void keep_guide();
 
   QGuiApplication& qapp_;
   game::Options options_;
