@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
+#include <mutex>
 
 namespace platform {
 namespace {
@@ -31,7 +33,7 @@ char* clean_cell(char* at, const char* from, const char* to, bool text) {
 }  // namespace
 
 TsvLocalization::TsvLocalization(std::filesystem::path dir, DebugLog& log, std::string device_language)
-    : dir_(std::move(dir)), log_(log), device_language_(std::move(device_language)) {}
+    : dir_(std::move(dir)), log_(log), device_language_(std::move(device_language)), sheet_(std::make_shared<Sheet>()) {}
 
 bool TsvLocalization::read_sheets(std::string_view name) {
   // Several components ask for the same sheets at start-up; they are read once.
@@ -55,6 +57,18 @@ bool TsvLocalization::read_sheets(std::string_view name) {
   if (buf.empty()) {
     log_.log("Localization: empty sheet " + path.string());
     return false;
+  }
+  // A file read before with the same contents is not parsed again.
+  static std::mutex guard;
+  static std::map<std::pair<std::string, std::size_t>, std::shared_ptr<const Sheet>> parsed;
+  const std::pair<std::string, std::size_t> key{path.string(), std::hash<std::string_view>{}(buf) ^ buf.size()};
+  {
+    const std::lock_guard<std::mutex> lock(guard);
+    if (auto it = parsed.find(key); it != parsed.end()) {
+      sheet_ = it->second;
+      read_ = std::string(name);
+      return true;
+    }
   }
   char* const base = buf.data();
   const char* const end = base + buf.size();
@@ -95,20 +109,27 @@ bool TsvLocalization::read_sheets(std::string_view name) {
   starts.push_back(static_cast<std::uint32_t>(out - base));
   buf.resize(static_cast<std::size_t>(out - base));
 
-  languages_ = std::move(languages);
-  cells_ = std::move(buf);
-  starts_ = std::move(starts);
+  auto sheet = std::make_shared<Sheet>();
+  sheet->languages = std::move(languages);
+  sheet->cells = std::move(buf);
+  sheet->starts = std::move(starts);
+  sheet_ = sheet;
   // By key; of a key listed twice, the later row stands.
-  order_.resize(row_count(true));
-  for (std::size_t r = 0; r < order_.size(); ++r) order_[r] = static_cast<std::uint32_t>(r);
-  std::stable_sort(order_.begin(), order_.end(),
+  auto& order = sheet->order;
+  order.resize(row_count(true));
+  for (std::size_t r = 0; r < order.size(); ++r) order[r] = static_cast<std::uint32_t>(r);
+  std::stable_sort(order.begin(), order.end(),
                    [this](std::uint32_t a, std::uint32_t b) { return raw_cell(a, 0) < raw_cell(b, 0); });
   std::size_t kept = 0;
-  for (std::size_t i = 0; i < order_.size(); ++i) {
-    if (i + 1 < order_.size() && raw_cell(order_[i], 0) == raw_cell(order_[i + 1], 0)) continue;
-    order_[kept++] = order_[i];
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (i + 1 < order.size() && raw_cell(order[i], 0) == raw_cell(order[i + 1], 0)) continue;
+    order[kept++] = order[i];
   }
-  order_.resize(kept);
+  order.resize(kept);
+  {
+    const std::lock_guard<std::mutex> lock(guard);
+    parsed.emplace(key, sheet_);
+  }
   read_ = std::string(name);
   return true;
 }
@@ -119,29 +140,29 @@ void TsvLocalization::set_language(std::string_view language) {
 }
 
 std::size_t TsvLocalization::row_count(bool in_file) const {
-  if (!in_file) return order_.size();
-  return starts_.empty() ? 0 : (starts_.size() - 1) / (languages_.size() + 1);
+  if (!in_file) return sheet_->order.size();
+  return sheet_->starts.empty() ? 0 : (sheet_->starts.size() - 1) / (sheet_->languages.size() + 1);
 }
 
 std::string_view TsvLocalization::raw_cell(std::size_t file_row, std::size_t column) const {
-  const std::size_t k = file_row * (languages_.size() + 1) + column;
-  return std::string_view(cells_).substr(starts_[k], starts_[k + 1] - starts_[k]);
+  const std::size_t k = file_row * (sheet_->languages.size() + 1) + column;
+  return std::string_view(sheet_->cells).substr(sheet_->starts[k], sheet_->starts[k + 1] - sheet_->starts[k]);
 }
 
 std::string_view TsvLocalization::cell(std::size_t row, std::size_t column) const {
-  return raw_cell(order_[row], column);
+  return raw_cell(sheet_->order[row], column);
 }
 
 std::size_t TsvLocalization::find_row(std::string_view key) const {
-  auto it = std::lower_bound(order_.begin(), order_.end(), key,
+  auto it = std::lower_bound(sheet_->order.begin(), sheet_->order.end(), key,
                              [this](std::uint32_t r, std::string_view k) { return raw_cell(r, 0) < k; });
-  return it != order_.end() && raw_cell(*it, 0) == key ? static_cast<std::size_t>(it - order_.begin()) : order_.size();
+  return it != sheet_->order.end() && raw_cell(*it, 0) == key ? static_cast<std::size_t>(it - sheet_->order.begin()) : sheet_->order.size();
 }
 
 std::string TsvLocalization::text(std::string_view key) {
   const std::size_t row = find_row(key);
-  const auto col = static_cast<std::size_t>(std::find(languages_.begin(), languages_.end(), language_) - languages_.begin());
-  if (row < row_count() && col < languages_.size() && !cell(row, col + 1).empty()) return std::string(cell(row, col + 1));
+  const auto col = static_cast<std::size_t>(std::find(sheet_->languages.begin(), sheet_->languages.end(), language_) - sheet_->languages.begin());
+  if (row < row_count() && col < sheet_->languages.size() && !cell(row, col + 1).empty()) return std::string(cell(row, col + 1));
   const std::string report = language_ + "/" + std::string(key);
   if (reported_.insert(report).second) log_.log("Localization: no text for " + report);
   return std::string(key);
@@ -150,8 +171,8 @@ std::string TsvLocalization::text(std::string_view key) {
 bool TsvLocalization::has_text(std::string_view key, std::string_view language) const {
   const std::size_t row = find_row(key);
   if (row == row_count()) return false;
-  const auto col = static_cast<std::size_t>(std::find(languages_.begin(), languages_.end(), language) - languages_.begin());
-  return col < languages_.size() && !cell(row, col + 1).empty();
+  const auto col = static_cast<std::size_t>(std::find(sheet_->languages.begin(), sheet_->languages.end(), language) - sheet_->languages.begin());
+  return col < sheet_->languages.size() && !cell(row, col + 1).empty();
 }
 
 std::vector<std::string> TsvLocalization::keys() const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -40,7 +41,7 @@ class TsvLocalization final : public Localization {
   std::string device_language() const override { return device_language_; }
   void set_device_language(std::string language) { device_language_ = std::move(language); }
 
-  const std::vector<std::string>& languages() const { return languages_; }
+  const std::vector<std::string>& languages() const { return sheet_->languages; }
   std::vector<std::string> keys() const;
 
  private:
@@ -48,13 +49,18 @@ class TsvLocalization final : public Localization {
   DebugLog& log_;
   std::string device_language_;
   std::string language_ = "English";
-  std::vector<std::string> languages_;
   // The sheet's cells, cleaned, end to end in file order: row r's key and then one text per
-  // language; cell k runs from starts_[k] to starts_[k + 1]. order_ lists the rows by key. Nine
+  // language; cell k runs from starts[k] to starts[k + 1]. order lists the rows by key. Nine
   // languages of a thousand rows in one block, where a string each cost twice the texts.
-  std::string cells_;
-  std::vector<std::uint32_t> starts_;
-  std::vector<std::uint32_t> order_;
+  struct Sheet {
+    std::vector<std::string> languages;
+    std::string cells;
+    std::vector<std::uint32_t> starts;
+    std::vector<std::uint32_t> order;
+  };
+  // Never changed once read: games of one process that read the same file share it (the
+  // simulator makes thousands).
+  std::shared_ptr<const Sheet> sheet_;
   // Rows by key (or every row read, in file order).
   std::size_t row_count(bool in_file = false) const;
   std::string_view raw_cell(std::size_t file_row, std::size_t column) const;

@@ -37,7 +37,7 @@ void Pass_reward::Show() {
   const auto& rec = ctx_.save.save;
   if (pass_active) block.set_visible(!rec.buy_pass);
   const bool done = claimed();
-  panel.set_sprite(done ? panel_2 : panel_1);
+  if (ctx_.ui.shown()) panel.set_sprite(done ? panel_2 : panel_1);
   add.set_visible(done);
   panel.set("ready", claimable());
 }
@@ -130,7 +130,8 @@ void Pass_panel::Show_panel() {
   pass_t_2.set_text(std::to_string(rec.pass_count) + "/" + std::to_string(kPointsPerLevel));
   lv_pass_t_2.set_text(std::to_string(rec.lv_pass_count));
   slider_2.set_value(rec.pass_count);
-  for (int i = 0; i < kPassLevels; ++i) {
+  // The track's segments are only looked at: with no window they are left as they were.
+  for (int i = 0; i < kPassLevels && ctx_.ui.shown(); ++i) {
     const bool passed = rec.lv_pass_count >= i + 1;
     line_mass[static_cast<std::size_t>(i)].set_sprite(passed ? line_2 : line_1);
     n_line_mass[static_cast<std::size_t>(i)].set_sprite(passed ? n_line_2 : n_line_1);

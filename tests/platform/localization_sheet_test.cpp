@@ -76,3 +76,17 @@ TEST(LocalizationSheet, AMissingSheetKeepsTheTextsAlreadyRead) {
   EXPECT_TRUE(s.log.contains("empty sheet"));
   EXPECT_EQ(s.loc.text("Menu.Title"), "Menu");
 }
+
+// Games of one process share a sheet they read from the same file, but only while its contents
+// are the same: one written anew is read anew, and one read earlier keeps its texts.
+TEST(LocalizationSheet, AFileWrittenAnewIsReadAnewByTheNextGame) {
+  Sheet first;
+  platform::TsvLocalization same{first.dir.path, first.log};
+  ASSERT_TRUE(same.read_sheets("Texts"));
+  EXPECT_EQ(same.text("Menu.Title"), "Menu");
+  std::ofstream(first.dir.path / "Texts.tsv", std::ios::binary | std::ios::trunc) << "Key\tEnglish\nMenu.Title\tMain\n";
+  platform::TsvLocalization later{first.dir.path, first.log};
+  ASSERT_TRUE(later.read_sheets("Texts"));
+  EXPECT_EQ(later.text("Menu.Title"), "Main");
+  EXPECT_EQ(first.loc.text("Menu.Title"), "Menu");
+}
