@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <string_view>
 
 #include "game/game.h"
 #include "platform/plain_file.h"
@@ -21,6 +22,7 @@
 #include "qt/bridge.h"
 #include "qt/qt_services.h"
 #include "qt/wayland_seat.h"
+#include "shell/language_panel.h"
 
 #ifndef CHESTBOUND_ART_DIR
 #define CHESTBOUND_ART_DIR ""
@@ -28,15 +30,6 @@
 
 namespace qtfront {
 namespace {
-
-constexpr const char* kLanguageNames[] = {"English", "Spanish",    "Italian",   "French",   "German",
-                                          "Russian", "Portuguese", "ChineseTr", "ChineseUp"};
-
-bool known_language(const std::string& name) {
-  for (const char* l : kLanguageNames)
-    if (name == l) return true;
-  return false;
-}
 
 // The rendered pictures: where the build wrote them, else beside the SVGs (an installed game).
 std::filesystem::path art_png_dir(const std::filesystem::path& assets) {
@@ -232,9 +225,10 @@ int run(int argc, char** argv) {
     std::cout << game::usage("chestbound");
     return 0;
   }
-  if (!options->lang.empty() && !known_language(options->lang)) {
-    say_error("--lang wants one of English, Spanish, Italian, French, German, Russian, Portuguese, ChineseTr, "
-              "ChineseUp, not '" + options->lang + "'");
+  if (!options->lang.empty() && shell::language_index(options->lang) < 0) {
+    std::string names;
+    for (const std::string_view l : shell::kLanguages) names += (names.empty() ? "" : ", ") + std::string(l);
+    say_error("--lang wants one of " + names + ", not '" + options->lang + "'");
     return 2;
   }
   const auto set = [](const char* v) { return std::getenv(v) && *std::getenv(v); };
