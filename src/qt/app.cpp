@@ -24,20 +24,8 @@
 #include "qt/wayland_seat.h"
 #include "shell/language_panel.h"
 
-#ifndef CHESTBOUND_ART_DIR
-#define CHESTBOUND_ART_DIR ""
-#endif
-
 namespace qtfront {
 namespace {
-
-// The rendered pictures: where the build wrote them, else beside the SVGs (an installed game).
-std::filesystem::path art_png_dir(const std::filesystem::path& assets) {
-  if (const char* env = std::getenv("CHESTBOUND_ART"); env && *env) return env;
-  std::error_code ec;
-  if (std::filesystem::is_directory(CHESTBOUND_ART_DIR, ec)) return CHESTBOUND_ART_DIR;
-  return assets / "art";
-}
 
 // The benches watch the game from outside: it says when its first frame and its main panel are on
 // screen, and they time the lines.

@@ -83,6 +83,9 @@ class App : public QObject {
   // The window-first start: the disk is read on a thread of its own, then the game starts here.
   void load_in_background();
   void read_texts();
+  // Where the clips and the rendered pictures are, in a build tree and in an installed game.
+  static std::filesystem::path sounds_dir(const std::filesystem::path& assets);
+  static std::filesystem::path art_png_dir(const std::filesystem::path& assets);
   // The first-session hints: what has been seen lives in Window.ini beside the window's place.
   void start_guide();
   void keep_guide();

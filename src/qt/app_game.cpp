@@ -36,19 +36,27 @@
 #ifndef CHESTBOUND_SOUNDS_DIR
 #define CHESTBOUND_SOUNDS_DIR ""
 #endif
+#ifndef CHESTBOUND_ART_DIR
+#define CHESTBOUND_ART_DIR ""
+#endif
 
 namespace qtfront {
-namespace {
 
 // An installed game has its clips beside its data; a build tree has them where the generator wrote them.
-std::filesystem::path sounds_dir(const std::filesystem::path& assets) {
+std::filesystem::path App::sounds_dir(const std::filesystem::path& assets) {
   if (const char* env = std::getenv("CHESTBOUND_SOUNDS"); env && *env) return env;
   std::error_code ec;
   if (std::filesystem::is_directory(assets / "Music", ec)) return assets / "Music";
   return CHESTBOUND_SOUNDS_DIR;
 }
 
-}  // namespace
+// The rendered pictures: where the build wrote them, else beside the SVGs (an installed game).
+std::filesystem::path App::art_png_dir(const std::filesystem::path& assets) {
+  if (const char* env = std::getenv("CHESTBOUND_ART"); env && *env) return env;
+  std::error_code ec;
+  if (std::filesystem::is_directory(CHESTBOUND_ART_DIR, ec)) return CHESTBOUND_ART_DIR;
+  return assets / "art";
+}
 
 App::App(QGuiApplication& qapp, game::Options options, AppParts parts)
     : qapp_(qapp), options_(std::move(options)), parts_(std::move(parts)) {
