@@ -4,14 +4,20 @@ import Chestbound
 
 // The window: a 540x960 portrait canvas scaled to fit, with bars around it when the window's
 // shape differs. The loading screen lies over the main screen until the main screen is ready.
+// On a phone's screen (set by the app before the window opens) it takes the whole screen, with no
+// title bar.
 Window {
     id: win
+    property bool wholeScreen: false
     width: 432
     height: 768
-    // Below this the game's words are too small to read.
-    minimumWidth: 320
-    minimumHeight: 568
+    // Below this the game's words are too small to read; a phone turned on its side is shorter than
+    // that, and there the screen's size wins.
+    minimumWidth: wholeScreen ? 0 : 320
+    minimumHeight: wholeScreen ? 0 : 568
     visible: true
+    flags: wholeScreen ? Qt.Window | Qt.FramelessWindowHint : Qt.Window
+    visibility: wholeScreen ? Window.FullScreen : Window.AutomaticVisibility
     title: "Chestbound"
     color: "#0b0524"
     Binding { target: Theme; property: "artScale"; value: Math.ceil(canvas.scale * 8) / 8 }
@@ -30,7 +36,12 @@ Window {
 
     Shortcut {
         sequence: "F11"
-        onActivated: win.visibility = win.visibility === Window.FullScreen ? Window.Windowed : Window.FullScreen
+        onActivated: {
+            const leaving = win.visibility === Window.FullScreen
+            // Back in a window: with its title bar, to move it by.
+            if (leaving) win.flags = Qt.Window
+            win.visibility = leaving ? Window.Windowed : Window.FullScreen
+        }
     }
 
     Item {

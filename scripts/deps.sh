@@ -3,14 +3,14 @@
 CHESTBOUND_PACKAGES=(
   cmake ninja-build g++ pkg-config ccache
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcurl4-openssl-dev
-  qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-multimedia-dev qt6-svg-dev qt6-tools-dev-tools
+  qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-declarative-dev qt6-multimedia-dev qt6-svg-dev qt6-tools-dev-tools
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-window
   qml6-module-qtquick-templates qml6-module-qtqml-workerscript qml6-module-qtquick-particles
   qml6-module-qtquick-shapes qml6-module-qtmultimedia qml6-module-qttest
   qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
   fonts-dejavu-core fonts-noto-cjk xvfb xauth dbus-daemon
   python3-pyatspi at-spi2-core
-  qt6-wayland weston
+  qt6-wayland weston phoc
   clang libclang-rt-14-dev
   python3-aiosmtpd openssl
   dpkg-dev file

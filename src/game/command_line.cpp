@@ -85,6 +85,8 @@ std::optional<Options> parse_command_line(const std::vector<std::string>& args, 
         return std::nullopt;
       }
       o.probe_url = *v;
+    } else if (a == "--full-screen") {
+      o.full_screen = true;
     } else if (a == "--signin-fail") {
       o.signin_fail = true;
     } else {
@@ -99,7 +101,7 @@ std::string usage(const std::string& program) {
   return "Usage: " + program +
          " [--data-dir DIR] [--seed N] [--lang NAME] [--screenshot FILE --quit-after SECONDS]\n"
          "       [--ads-fill 0..1] [--ads-latency S] [--ads-test] [--script FILE] [--signin-fail]\n"
-         "       [--probe-url URL] [--help]\n"
+         "       [--probe-url URL] [--full-screen] [--help]\n"
          "  --data-dir DIR      where the save record and settings live (default: XDG data location)\n"
          "  --seed N            seed the game's random draws, for repeatable runs\n"
          "  --lang NAME         device language: English, Spanish, Italian, French, German, Russian,\n"
@@ -111,7 +113,9 @@ std::string usage(const std::string& program) {
          "  --ads-test          use the advertisement test units; the ads say they are test ads\n"
          "  --script FILE       play the commands of FILE, one a line, after start\n"
          "  --signin-fail       make the game-services sign-in fail\n"
-         "  --probe-url URL     web address whose answer tells that the game is online\n";
+         "  --probe-url URL     web address whose answer tells that the game is online\n"
+         "  --full-screen       open on the whole screen without a title bar, as on a phone's\n"
+         "                      (a portrait screen narrower than 600 pixels does so by itself)\n";
 }
 
 fs::path resolve_data_dir(const Options& o) {

@@ -21,6 +21,7 @@ struct Options {
   std::filesystem::path script;
   bool signin_fail = false;
   std::string probe_url;             // empty: the settings file's
+  bool full_screen = false;          // else only on a phone's screen
   bool help = false;
 };
 

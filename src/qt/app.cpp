@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQmlApplicationEngine>
@@ -26,6 +27,13 @@
 
 namespace qtfront {
 namespace {
+
+// A portrait screen narrower than a tablet's: a phone, where the game takes the whole screen.
+bool phone_screen(const QScreen* s) {
+  if (!s) return false;
+  const QSize size = s->geometry().size();
+  return size.height() > size.width() && size.width() < 600;
+}
 
 // The benches watch the game from outside: it says when its first frame and its main panel are on
 // screen, and they time the lines.
@@ -73,7 +81,10 @@ std::optional<int> App::start(const std::string& argv0, Start when) {
     finish(1);
   });
   settings_ = WindowSettings(data_dir_ / "Window.ini");
-  settings_.restore_place(*engine_);
+  if (options_.full_screen || phone_screen(QGuiApplication::primaryScreen()))
+    engine_->setInitialProperties({{QStringLiteral("wholeScreen"), true}});
+  else
+    settings_.restore_place(*engine_);
   engine_->load(QUrl(QStringLiteral("qrc:/Chestbound/qml/Main.qml")));
   if (engine_->rootObjects().isEmpty()) {
     say_error("the window's layout could not be loaded");
@@ -89,6 +100,8 @@ std::optional<int> App::start(const std::string& argv0, Start when) {
   if (device_) device_->set_window(window_);
   connect(window_, &QQuickWindow::frameSwapped, this, &App::on_first_frame, Qt::SingleShotConnection);
   connect(window_, &QWindow::visibilityChanged, this, [this](QWindow::Visibility v) { on_visibility(v); });
+  connect(&qapp_, &QGuiApplication::applicationStateChanged, this, &App::on_app_state);
+  on_app_state(qapp_.applicationState());
 
   return std::nullopt;
 }
@@ -143,12 +156,23 @@ void App::esc_key() {
 }
 
 void App::on_visibility(int visibility) {
-  const bool hidden = visibility == QWindow::Minimized || visibility == QWindow::Hidden;
+  hidden_ = visibility == QWindow::Minimized || visibility == QWindow::Hidden;
+  follow_presence();
+}
+
+void App::on_app_state(Qt::ApplicationState state) {
+  if (state == Qt::ApplicationActive) been_active_ = true;
+  inactive_ = been_active_ && state != Qt::ApplicationActive;
+  follow_presence();
+}
+
+void App::follow_presence() {
+  const bool away = hidden_ || inactive_;
   if (finished_ || !game_) return;
-  if (hidden && !paused_) {
+  if (away && !paused_) {
     paused_ = true;
     game_->pause();
-  } else if (!hidden && paused_) {
+  } else if (!away && paused_) {
     paused_ = false;
     game_->resume();
   }

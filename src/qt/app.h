@@ -93,7 +93,11 @@ class App : public QObject {
   // The window and the way out (app.cpp).
   void on_first_frame();
   void mark_main_ready();
+  // The shell's pause and resume: the window hidden or the app no longer active (the screen
+  // blanked, another app in front) is one pause, whichever comes first; back on both, one resume.
   void on_visibility(int visibility);
+  void on_app_state(Qt::ApplicationState state);
+  void follow_presence();
   // The player closes the window or the game is told to stop: the hub writes the record.
   void quit_normally();
   void finish(int status);
@@ -135,6 +139,11 @@ class App : public QObject {
   std::unique_ptr<StopSignals> stop_;
   bool first_frame_ = false;
   bool paused_ = false;
+  bool hidden_ = false;
+  bool inactive_ = false;
+  // Inactive counts once the app has been active: a window system that never focuses the window
+  // (a bare X server) is not the player leaving.
+  bool been_active_ = false;
   bool finished_ = false;
   WindowSettings settings_;
   std::vector<std::string> guide_seen_;

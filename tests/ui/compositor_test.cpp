@@ -2,69 +2,17 @@
 // (weston's headless back end), where the window must open all the same.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <stdlib.h>
 
-#include <chrono>
-#include <filesystem>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "support/app_run.h"
-
-extern char** environ;
+#include "support/compositor.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string on_path(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  for (const auto& dir : testing_support::split(path ? path : "", ':'))
-    if (!dir.empty() && ::access((fs::path(dir) / name).c_str(), X_OK) == 0) return (fs::path(dir) / name).string();
-  return {};
-}
-
-// A compositor of its own: a private runtime folder and socket, ended with the test.
-class Compositor {
- public:
-  Compositor(const fs::path& dir, std::vector<std::string> args) : runtime_(dir / "run") {
-    fs::create_directories(runtime_);
-    ::chmod(runtime_.c_str(), 0700);
-    ::setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, (dir / "compositor.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&fa, 1, 2);
-    if (posix_spawn(&pid_, argv[0], &fa, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&fa);
-  }
-  ~Compositor() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-  // Waits a while for the socket to appear (the compositor is up once it listens).
-  bool listening(const std::string& socket) {
-    for (int i = 0; i < 500 && pid_ > 0; ++i) {
-      if (fs::exists(runtime_ / socket)) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-  }
-
- private:
-  fs::path runtime_;
-  pid_t pid_ = -1;
-};
+using testing_support::Compositor;
+using testing_support::on_path;
 
 class CompositorWindow : public testing_support::WindowTest {};
 

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QTouchEvent>
 #include <QtQml/QQmlExtensionPlugin>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
 #include <chrono>
@@ -250,6 +251,48 @@ TEST_F(Window, HidingOrMinimisingPausesAndShowingResumesThroughTheHub) {
   EXPECT_EQ(pushes, 2);
   win()->show();
   EXPECT_EQ(removes, 2);
+  EXPECT_TRUE(exits.empty());
+}
+
+// The shell blanking the screen or bringing another app to the front: the window stays shown, the
+// app stops being active. However many states it passes through, that is one pause and one resume.
+TEST_F(Window, TheAppLeavingTheFrontPausesOnceAndComingBackResumesOnce) {
+  const auto to = [](Qt::ApplicationState s) {
+    QWindowSystemInterface::handleApplicationStateChanged<QWindowSystemInterface::SynchronousDelivery>(s);
+  };
+  started();
+  ASSERT_EQ(qApp->applicationState(), Qt::ApplicationActive);
+  struct Case {
+    const char* what;
+    std::vector<Qt::ApplicationState> away;
+  };
+  const Case cases[] = {
+      {"another app in front", {Qt::ApplicationInactive}},
+      {"the screen blanked", {Qt::ApplicationInactive, Qt::ApplicationSuspended}},
+      {"sent to the back", {Qt::ApplicationHidden, Qt::ApplicationInactive, Qt::ApplicationSuspended}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int saves = store.saves, pushed = pushes, removed = removes;
+    for (auto s : c.away) to(s);
+    EXPECT_EQ(store.saves, saves + 1);
+    EXPECT_EQ(pushes, pushed + 1);
+    EXPECT_EQ(removes, removed);
+    to(Qt::ApplicationActive);
+    EXPECT_EQ(removes, removed + 1);
+    EXPECT_EQ(store.saves, saves + 1);
+  }
+
+  // Away and hidden: active again with the window still hidden is no resume yet.
+  const int saves = store.saves, removed = removes;
+  to(Qt::ApplicationInactive);
+  win()->hide();
+  to(Qt::ApplicationActive);
+  EXPECT_EQ(removes, removed);
+  win()->show();
+  to(Qt::ApplicationActive);
+  EXPECT_EQ(removes, removed + 1);
+  EXPECT_EQ(store.saves, saves + 1);
   EXPECT_TRUE(exits.empty());
 }
 
