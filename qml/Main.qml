@@ -21,6 +21,14 @@ Window {
     title: "Chestbound"
     color: "#0b0524"
     Binding { target: Theme; property: "artScale"; value: Math.ceil(canvas.scale * 8) / 8 }
+    // Where the on-screen keyboard begins, in canvas pixels (the canvas is scaled about its centre).
+    property real keyboardTop: {
+        const r = Qt.inputMethod.keyboardRectangle
+        if (!Qt.inputMethod.visible || r.height <= 0) return Theme.canvasHeight
+        const top = canvas.y + canvas.height * (1 - canvas.scale) / 2
+        return Math.max(0, Math.min(Theme.canvasHeight, (r.y - top) / canvas.scale))
+    }
+    Binding { target: Theme; property: "keyboardTop"; value: win.keyboardTop }
     Binding {
         target: Theme; property: "pixelScale"
         value: {
@@ -46,6 +54,7 @@ Window {
 
     Item {
         id: canvas
+        objectName: "canvas"
         width: Theme.canvasWidth
         height: Theme.canvasHeight
         anchors.centerIn: parent

@@ -16,6 +16,9 @@ QtObject {
     // it); 0 while the canvas's edges do not fall on whole pixels, where a cached picture would
     // be resampled, i.e. drawn soft, and at device pixel ratios other than 1.
     property real pixelScale: 0
+    // The top of the on-screen keyboard on the canvas (the window sets it): the canvas's height
+    // while none is up. Panels with a text field keep the field and its button above it.
+    property real keyboardTop: canvasHeight
 
     readonly property color bgTop: "#3d1f94"
     readonly property color bgBottom: "#120838"

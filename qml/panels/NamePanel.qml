@@ -12,11 +12,16 @@ PanelBase {
     readonly property var okImg: Bridge.el("Name_panel.button_ok")
     readonly property int columns: 7
     readonly property int cell: 62
+    // With the on-screen keyboard up, the name and OK stay above it: OK rises over the avatars,
+    // whose list scrolls in what room is left, and when even that is too little the panel slides up.
+    readonly property real okY: Math.max(field.y + field.height + 12, Math.min(846, Theme.keyboardTop - ok.height - 12))
+    readonly property real lift: Math.max(8 - field.y, Math.min(0, Theme.keyboardTop - 12 - (okY + ok.height)))
+    transform: Translate { y: namePanel.lift }
 
     Card {
         x: 22; y: 108
         width: parent.width - 44
-        height: parent.height - 130
+        height: Math.min(parent.height - 130, namePanel.okY + ok.height + 10 - y)
     }
     Ribbon {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -29,6 +34,7 @@ PanelBase {
     // The name field.
     Rectangle {
         id: field
+        objectName: "name_field"
         x: 60; y: 172
         width: parent.width - 120; height: 64
         radius: 18
@@ -74,6 +80,7 @@ PanelBase {
     GameText {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 252
+        visible: avatars.visible
         text: Bridge.tr("Name.Avatar", Bridge.lang)
         color: Theme.textSoft
         font.pixelSize: 22
@@ -81,8 +88,10 @@ PanelBase {
 
     // The 63 avatars: 16 box pictures, then the 47 heroes.
     Rectangle {
+        id: avatars
         x: 40; y: 288
-        width: parent.width - 80; height: 540
+        width: parent.width - 80; height: Math.min(540, namePanel.okY - 18 - y)
+        visible: height >= namePanel.cell
         radius: 18
         color: "#50100630"
         Flickable {
@@ -139,8 +148,9 @@ PanelBase {
     // Confirm: its look says whether a name has been typed.
     Item {
         id: ok
+        objectName: "name_ok"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 846
+        y: namePanel.okY
         width: 240; height: 82
         scale: okArea.pressed ? 0.93 : 1
         Behavior on scale { NumberAnimation { duration: 70 } }

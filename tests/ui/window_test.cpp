@@ -296,6 +296,42 @@ TEST_F(Window, TheAppLeavingTheFrontPausesOnceAndComingBackResumesOnce) {
   EXPECT_TRUE(exits.empty());
 }
 
+// The on-screen keyboard over the lower part of the name panel, its top as the window hears it: the
+// name and OK stay above it, whatever room is left.
+TEST_F(Window, TheNameAndItsOkStayAboveTheOnScreenKeyboard) {
+  started();
+  ASSERT_TRUE(app->game()->press("language_panel.New_Language", {0}));
+  ASSERT_TRUE(run_until([&] { return shown("name_panel"); }));
+  const std::function<QQuickItem*(QQuickItem*, const QString&)> find = [&](QQuickItem* at, const QString& name) {
+    if (at->objectName() == name) return at;
+    for (QQuickItem* child : at->childItems())
+      if (QQuickItem* found = find(child, name)) return found;
+    return static_cast<QQuickItem*>(nullptr);
+  };
+  // The panel's layout is made as it first shows.
+  QQuickItem *canvas = nullptr, *field = nullptr, *ok = nullptr;
+  ASSERT_TRUE(run_until([&] {
+    canvas = find(win()->contentItem(), QStringLiteral("canvas"));
+    field = find(win()->contentItem(), QStringLiteral("name_field"));
+    ok = find(win()->contentItem(), QStringLiteral("name_ok"));
+    return canvas && field && ok;
+  })) << "canvas " << canvas << ", name " << field << ", ok " << ok;
+  const auto on_canvas = [&](QQuickItem* i) { return i->mapRectToItem(canvas, i->boundingRect()); };
+  const QRectF field_at_rest = on_canvas(field), ok_at_rest = on_canvas(ok);
+  EXPECT_GT(ok_at_rest.top(), 800);  // at the foot of the panel while no keyboard is up
+  for (const double top : {620.0, 420.0, 300.0, 200.0}) {
+    SCOPED_TRACE(top);
+    win()->setProperty("keyboardTop", top);
+    const QRectF f = on_canvas(field), o = on_canvas(ok);
+    EXPECT_GE(f.top(), 0);
+    EXPECT_LE(f.bottom(), o.top());
+    EXPECT_LE(o.bottom(), top);
+  }
+  win()->setProperty("keyboardTop", 960.0);
+  EXPECT_EQ(on_canvas(field), field_at_rest);
+  EXPECT_EQ(on_canvas(ok), ok_at_rest);
+}
+
 TEST_F(Window, ClosingTheWindowWritesTheRecordAndQuits) {
   started();
   const int before = store.saves;
