@@ -74,9 +74,10 @@ Item {
             source: Bridge.art("Fx/ray")
             sourceSize.width: 512; sourceSize.height: 512
             visible: page.sun.p.visible === true
+            // A few turns as the page opens, then still (at rest nothing is drawn).
             RotationAnimator on rotation {
-                from: 0; to: 360; duration: 4000; loops: Animation.Infinite
-                running: page.visible && page.sun.p.visible === true
+                from: 0; to: 360; duration: 4000; loops: 2
+                running: page.visible && page.sun.p.visible === true && Ambient.shown
             }
         }
         Item {

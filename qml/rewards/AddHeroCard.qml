@@ -36,7 +36,8 @@ Item {
             source: Bridge.art("Fx/ray")
             sourceSize.width: 512; sourceSize.height: 512
             opacity: 0.7
-            RotationAnimator on rotation { from: 0; to: 360; duration: 14000; loops: Animation.Infinite; running: root.visible }
+            // Turned by the ambient clock: still once the player rests.
+            rotation: root.visible ? (Ambient.time * 360 / 14) % 360 : 0
         }
 
         // The prism halo of rarity 6: rays in every colour turning the other way.
@@ -44,7 +45,7 @@ Item {
             visible: root.special
             anchors.centerIn: card
             width: 720; height: 720
-            RotationAnimator on rotation { from: 360; to: 0; duration: 20000; loops: Animation.Infinite; running: root.visible && root.special }
+            rotation: root.visible && root.special ? 360 - (Ambient.time * 18) % 360 : 0
             Repeater {
                 model: 12
                 Rectangle {
@@ -128,15 +129,16 @@ Item {
                 width: 26 + (index % 3) * 8; height: width
                 source: Bridge.art("Fx/sparkle")
                 sourceSize.width: 64; sourceSize.height: 64
+                // A few rises as the card shows; each ends faded out.
                 SequentialAnimation on y {
-                    running: root.visible
-                    loops: Animation.Infinite
+                    running: root.visible && Ambient.shown
+                    loops: 2
                     PauseAnimation { duration: index * 170 }
                     NumberAnimation { from: card.y + card.height; to: card.y - 30; duration: 1600 + index * 90; easing.type: Easing.OutQuad }
                 }
                 SequentialAnimation on opacity {
-                    running: root.visible
-                    loops: Animation.Infinite
+                    running: root.visible && Ambient.shown
+                    loops: 2
                     PauseAnimation { duration: index * 170 }
                     NumberAnimation { from: 1; to: 0; duration: 1600 + index * 90 }
                 }

@@ -52,9 +52,10 @@ Item {
         sourceSize.width: 256; sourceSize.height: 256
         opacity: root.isReady ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 300 } }
+        // A few breaths, then still, glowing.
         SequentialAnimation on scale {
-            running: root.isReady
-            loops: Animation.Infinite
+            running: root.isReady && root.visible && Ambient.shown
+            loops: 4
             NumberAnimation { from: 0.9; to: 1.1; duration: 600; easing.type: Easing.InOutSine }
             NumberAnimation { from: 1.1; to: 0.9; duration: 600; easing.type: Easing.InOutSine }
         }
@@ -146,8 +147,8 @@ Item {
         color: Theme.green
         font.pixelSize: 24
         SequentialAnimation on scale {
-            running: root.isReady
-            loops: Animation.Infinite
+            running: root.isReady && root.visible && Ambient.shown
+            loops: 5
             NumberAnimation { from: 1; to: 1.1; duration: 450 }
             NumberAnimation { from: 1.1; to: 1; duration: 450 }
         }

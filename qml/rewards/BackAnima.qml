@@ -83,10 +83,11 @@ Item {
                         GradientStop { position: 0.5; color: "#ffffffff" }
                         GradientStop { position: 1.0; color: "#00ffffff" }
                     }
+                    // A few passes, then the sheen rests off the screen.
                     NumberAnimation on x {
-                        running: chromeLayer.visible
+                        running: chromeLayer.visible && Ambient.shown
                         from: -root.width; to: root.width * 1.5
-                        duration: 3200; loops: Animation.Infinite
+                        duration: 3200; loops: 3
                         easing.type: Easing.InOutQuad
                     }
                 }

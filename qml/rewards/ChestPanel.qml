@@ -81,6 +81,10 @@ Item {
         property color deep: Theme.cardBottom
         readonly property bool usable: look.p.sprite === "Chest/button_ok"
         readonly property bool down: mouse.pressed && mouse.containsMouse
+        // A chest that can be opened invites a tap for a few cycles when it becomes openable, when
+        // its page shows and when the window comes back to the front, then holds a still frame
+        // that still glows: at rest nothing is drawn.
+        readonly property bool attract: usable && visible && Ambient.shown
 
         Item {
             anchors.fill: parent
@@ -102,10 +106,11 @@ Item {
                 visible: chest.usable
                 opacity: 0.8
                 SequentialAnimation on opacity {
-                    running: chest.usable
-                    loops: Animation.Infinite
-                    NumberAnimation { from: 0.45; to: 0.95; duration: 900; easing.type: Easing.InOutSine }
-                    NumberAnimation { from: 0.95; to: 0.45; duration: 900; easing.type: Easing.InOutSine }
+                    running: chest.attract
+                    loops: 3
+                    NumberAnimation { to: 0.95; duration: 300; easing.type: Easing.InOutSine }
+                    NumberAnimation { to: 0.45; duration: 900; easing.type: Easing.InOutSine }
+                    NumberAnimation { to: 0.8; duration: 600; easing.type: Easing.InOutSine }
                 }
             }
             Image {
@@ -125,10 +130,10 @@ Item {
                 sourceSize: Theme.artSize(width, height)
                 opacity: body.opacity
                 transformOrigin: Item.Bottom
-                // A chest waiting to be opened rattles its lid now and then.
+                // A chest waiting to be opened rattles its lid a few times.
                 SequentialAnimation on rotation {
-                    running: chest.usable
-                    loops: Animation.Infinite
+                    running: chest.attract
+                    loops: 3
                     PauseAnimation { duration: 1800 + chest.kind * 400 }
                     NumberAnimation { to: -4; duration: 70 }
                     NumberAnimation { to: 4; duration: 90 }
@@ -205,8 +210,8 @@ Item {
                 border.width: 3
                 GameText { anchors.centerIn: parent; text: "!"; font.pixelSize: 24 }
                 SequentialAnimation on scale {
-                    running: chest.marked
-                    loops: Animation.Infinite
+                    running: chest.marked && chest.attract
+                    loops: 5
                     NumberAnimation { from: 1; to: 1.18; duration: 500; easing.type: Easing.OutQuad }
                     NumberAnimation { from: 1.18; to: 1; duration: 500; easing.type: Easing.InQuad }
                 }

@@ -26,9 +26,10 @@ Item {
         width: frame.width + 44; height: frame.height + 44
         radius: 48
         color: Qt.rgba(card.rarityColor.r, card.rarityColor.g, card.rarityColor.b, 0.35)
+        // A few pulses as the card shows, then a steady glow.
         SequentialAnimation on opacity {
-            running: card.visible
-            loops: Animation.Infinite
+            running: card.visible && Ambient.shown
+            loops: 3
             NumberAnimation { from: 0.55; to: 1; duration: 1100; easing.type: Easing.InOutSine }
             NumberAnimation { from: 1; to: 0.55; duration: 1100; easing.type: Easing.InOutSine }
         }
@@ -71,7 +72,7 @@ Item {
             sourceSize.width: 512; sourceSize.height: 512
             fillMode: Image.PreserveAspectFit
         }
-        // Rarity 6: a band of light sweeps across the portrait now and then.
+        // Rarity 6: a band of light sweeps across the portrait a few times.
         Item {
             anchors.fill: face
             clip: true
@@ -88,8 +89,8 @@ Item {
                     GradientStop { position: 1; color: "#00ffffff" }
                 }
                 SequentialAnimation on x {
-                    running: card.visible && card.chrome
-                    loops: Animation.Infinite
+                    running: card.visible && card.chrome && Ambient.shown
+                    loops: 3
                     NumberAnimation { from: -160; to: face.width + 80; duration: 900; easing.type: Easing.InOutQuad }
                     PauseAnimation { duration: 1300 }
                 }

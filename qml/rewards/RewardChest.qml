@@ -47,8 +47,8 @@ Item {
         sourceSize.width: 256; sourceSize.height: 256
         opacity: 0.8
         SequentialAnimation on scale {
-            running: chest.visible
-            loops: Animation.Infinite
+            running: chest.visible && Ambient.shown
+            loops: 4
             NumberAnimation { from: 0.85; to: 1.05; duration: 700; easing.type: Easing.InOutSine }
             NumberAnimation { from: 1.05; to: 0.85; duration: 700; easing.type: Easing.InOutSine }
         }
@@ -56,10 +56,10 @@ Item {
     Item {
         id: box
         width: parent.width; height: parent.height
-        // Waiting for the tap, the chest wobbles, a little harder each time.
+        // Waiting for the tap, the chest wobbles a few times, then waits still.
         SequentialAnimation on rotation {
-            running: chest.visible && !openTimer.running
-            loops: Animation.Infinite
+            running: chest.visible && !openTimer.running && Ambient.shown
+            loops: 5
             PauseAnimation { duration: 700 }
             NumberAnimation { to: -5; duration: 70 }
             NumberAnimation { to: 5; duration: 110 }

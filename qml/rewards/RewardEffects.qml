@@ -32,7 +32,8 @@ Item {
         sourceSize.width: 512; sourceSize.height: 512
         opacity: effects.quiet ? 0.16 : 0.42
         Behavior on opacity { NumberAnimation { duration: 300 } }
-        RotationAnimator on rotation { from: 0; to: 360; duration: 24000; loops: Animation.Infinite; running: effects.active }
+        // Turned by the ambient clock: still once the player rests.
+        rotation: effects.active ? (Ambient.time * 15) % 360 : 0
         SequentialAnimation {
             id: flare
             NumberAnimation { target: rays; property: "scale"; from: 0.7; to: 1.25; duration: 260; easing.type: Easing.OutCubic }

@@ -6,7 +6,14 @@ import Chestbound
 // names (its id `effects`: active, sparkling) this file reads as its own.
 Item {
     // ---- sparkles: a burst whenever a step comes up, a big one when a chest opens ----
-    ParticleSystem { id: sparks; running: effects.active }
+    // The system ticks only for a few seconds after something appears and while particles
+    // live: at rest it is paused, and draws nothing.
+    ParticleSystem { id: sparks; running: effects.active; paused: !lively.running && sparks.empty }
+    Timer { id: lively; interval: 4000; running: effects.active && Ambient.shown }
+    Connections {
+        target: effects
+        function onSparklingChanged() { if (effects.sparkling) lively.restart() }
+    }
     ImageParticle {
         system: sparks
         groups: ["spark"]
@@ -57,14 +64,14 @@ Item {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -80
         width: 360; height: 360
-        enabled: effects.active && effects.sparkling
+        enabled: effects.active && effects.sparkling && lively.running
         emitRate: 9
         lifeSpan: 1600
         size: 18; sizeVariation: 10; endSize: 0
         velocity: PointDirection { y: -30; yVariation: 20; xVariation: 20 }
     }
-    function pop(count) { burst.burst(count) }
-    function shower(count) { rain.burst(count) }
+    function pop(count) { lively.restart(); burst.burst(count) }
+    function shower(count) { lively.restart(); rain.burst(count) }
 
     // A ring of light that runs out from the middle when something appears.
     Rectangle {

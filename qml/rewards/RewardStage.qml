@@ -71,9 +71,10 @@ Item {
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 14
         color: Theme.textSoft
+        // A few pulses as the panel opens, then it stays lit.
         SequentialAnimation on opacity {
-            running: rewardPanel.visible
-            loops: Animation.Infinite
+            running: rewardPanel.visible && Ambient.shown
+            loops: 4
             NumberAnimation { from: 1; to: 0.35; duration: 800; easing.type: Easing.InOutSine }
             NumberAnimation { from: 0.35; to: 1; duration: 800; easing.type: Easing.InOutSine }
         }

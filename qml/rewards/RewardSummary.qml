@@ -162,8 +162,8 @@ Item {
             source: Bridge.art("Chest/Chest_" + summary.openedKind + "_open")
             sourceSize.width: 512; sourceSize.height: 512
             SequentialAnimation on scale {
-                running: summary.visible
-                loops: Animation.Infinite
+                running: summary.visible && Ambient.shown
+                loops: 3
                 NumberAnimation { from: 1; to: 1.05; duration: 900; easing.type: Easing.InOutSine }
                 NumberAnimation { from: 1.05; to: 1; duration: 900; easing.type: Easing.InOutSine }
             }

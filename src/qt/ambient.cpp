@@ -47,6 +47,7 @@ void Ambient::watch(QWindow* window) {
     connect(window_, &QWindow::visibilityChanged, this, &Ambient::update_running);
     connect(window_, &QWindow::activeChanged, this, &Ambient::update_running);
   }
+  update_running();
   wake();
 }
 
@@ -64,6 +65,10 @@ bool Ambient::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::TouchBegin:
       wake();
       break;
+    case QEvent::Expose:
+      // After the window handled it, so that isExposed() says what the event said.
+      QMetaObject::invokeMethod(this, &Ambient::update_running, Qt::QueuedConnection);
+      break;
     default:
       break;
   }
@@ -78,7 +83,13 @@ void Ambient::wake() {
 
 void Ambient::update_running() {
   const auto v = window_ ? window_->visibility() : QWindow::Hidden;
-  const bool run = awake_ && window_ && v != QWindow::Hidden && v != QWindow::Minimized && window_->isActive();
+  const bool shown = window_ && v != QWindow::Hidden && v != QWindow::Minimized && window_->isExposed() &&
+                     window_->isActive();
+  if (shown != shown_) {
+    shown_ = shown;
+    emit shownChanged();
+  }
+  const bool run = awake_ && shown;
   if (run == running_) return;
   running_ = run;
   if (running_) {

@@ -16,18 +16,23 @@ namespace qtfront {
 // the focus and the player has done something in the last few seconds, and it steps at a capped
 // rate. QML binds ambient motion to `Ambient.time` (seconds of motion so far) instead of running
 // animations of its own; deliberate animations (the reward sequence) keep their own full rate.
+// `shown` says whether the window can be seen and is in front (not hidden, minimised, unexposed
+// or behind another window that has the focus): an animation that invites a tap plays its few
+// cycles only then, and plays them again when the window comes back.
 class Ambient : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_SINGLETON
   Q_PROPERTY(bool running READ running NOTIFY runningChanged)
   Q_PROPERTY(double time READ time NOTIFY timeChanged)
+  Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
 
  public:
   static constexpr int kStepMs = 40;  // 25 steps a second
   static constexpr int kRestMs = 5000;
 
-  explicit Ambient(QObject* parent = nullptr);
+  // No default: QML would build a still one of its own instead of asking create().
+  explicit Ambient(QObject* parent);
   ~Ambient() override;
   // The app's instance; QML's singleton factory hands out this one (or a still one without it).
   static void set_instance(Ambient* a);
@@ -39,10 +44,12 @@ class Ambient : public QObject {
 
   bool running() const { return running_; }
   double time() const { return time_; }
+  bool shown() const { return shown_; }
 
  signals:
   void runningChanged();
   void timeChanged();
+  void shownChanged();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,6 +65,7 @@ class Ambient : public QObject {
   QElapsedTimer since_step_;
   bool awake_ = false;
   bool running_ = false;
+  bool shown_ = false;
   double time_ = 0;
 };
 

@@ -97,6 +97,9 @@ std::optional<int> App::start(const std::string& argv0, Start when) {
   }
   window_->installEventFilter(this);
   ambient_->watch(window_);
+  // The game opens in front with the keys, as a player who just started it expects; where
+  // nothing manages the windows (a bare X server) it would otherwise never have the focus.
+  window_->requestActivate();
   if (device_) device_->set_window(window_);
   connect(window_, &QQuickWindow::frameSwapped, this, &App::on_first_frame, Qt::SingleShotConnection);
   connect(window_, &QWindow::visibilityChanged, this, [this](QWindow::Visibility v) { on_visibility(v); });

@@ -13,6 +13,7 @@
 #include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -21,6 +22,8 @@
 
 #include "game/game.h"
 #include "qt/app.h"
+#include "qt/ambient.h"
+#include "qt/bridge.h"
 #include "support/app_run.h"
 #include "support/in_process_app.h"
 #include "support/qt_loop.h"
@@ -54,10 +57,10 @@ class Scene : public testing_support::WindowTest {
     a.setQuitOnLastWindowClosed(false);
     return a;
   }
-  void start() {
+  void start(const std::function<void(nlohmann::json&)>& record = {}) {
     AppRun& d = app();
     d.flags = {"--seed", "1"};
-    ASSERT_TRUE(d.player());
+    ASSERT_TRUE(d.player(record));
     app_ = testing_support::in_process_app(qt(), d.data());
     ASSERT_FALSE(app_->start("scene_ui_test").has_value());
     loading_at_start_ = count(is_loading_screen);
@@ -84,6 +87,33 @@ class Scene : public testing_support::WindowTest {
     return n;
   }
   static bool is_loading_screen(QQuickItem* i) { return is_type(i, "LoadingScreen"); }
+
+  // What in the scene makes the window draw again and again: running animations (animators
+  // too), running timers, particle systems that tick. Each by the file it is written in.
+  std::vector<std::string> moving() const {
+    // Items made by a repeater or a loader have no QObject parent: the item tree leads to them.
+    std::set<QObject*> all;
+    walk(app_->window()->contentItem(), [&](QQuickItem* i) {
+      all.insert(i);
+      for (QObject* o : i->findChildren<QObject*>()) all.insert(o);
+    });
+    for (QObject* o : app_->window()->findChildren<QObject*>()) all.insert(o);
+    std::vector<std::string> out;
+    for (QObject* o : all) {
+      const bool ticks = (o->inherits("QQuickAbstractAnimation") || o->inherits("QQmlTimer") ||
+                          o->inherits("QQuickParticleSystem")) &&
+                         o->property("running").toBool() && !o->property("paused").toBool();
+      if (!ticks) continue;
+      const QQmlContext* c = qmlContext(o);
+      out.push_back(std::string(o->metaObject()->className()) + " in " +
+                    (c ? c->baseUrl().fileName().toStdString() : std::string("?")));
+    }
+    return out;
+  }
+  bool shows(const std::string& element) {
+    QObject* e = qtfront::Bridge::instance()->el(QString::fromStdString(element));
+    return e && e->property("p").toMap().value(QStringLiteral("visible")).toBool();
+  }
 
   std::unique_ptr<qtfront::App> app_;
   int loading_at_start_ = 0;
@@ -131,6 +161,63 @@ TEST_F(Scene, HiddenWidgetsKeepNoRoundedCorners) {
   QCoreApplication::sendEvent(app_->window(), &tab);
   ASSERT_TRUE(run_until([&] { return count(ring) == 1; }));
   EXPECT_EQ(count([&](QQuickItem* i) { return ring(i) && i->property("radius").toReal() > 0; }), 1);
+}
+
+// At rest the window draws nothing: with chests waiting, each page's invitation plays a few
+// cycles and stops; hidden, the window runs none at all.
+TEST_F(Scene, AtRestWithChestsWaitingNothingMoves) {
+  start([](nlohmann::json& r) {
+    r["chest_1_count"] = 2;
+    r["chest_2_count"] = 1;
+    r["cristals_count"] = 120;
+  });
+  const auto chest_moves = [&] {
+    for (const std::string& m : moving())
+      if (m.find("ChestPanel.qml") != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(run_until(chest_moves)) << "a chest that can be opened invites a tap";
+  EXPECT_TRUE(run_until([&] { return moving().empty(); }, 30000)) << testing::PrintToString(moving());
+
+  struct Page {
+    const char* op;
+    std::vector<int> args;
+    const char* element;  // shows once the page is up
+  };
+  const std::vector<Page> pages{
+      {"Rewards_panel.Open", {}, "Panel_Manager.rewards_panel"},
+      {"Pass_panel.Open", {}, "Panel_Manager.pass_panel"},
+      {"Shop_panel.Open", {}, "Panel_Manager.shop_panel"},
+      {"Hero_full_info.Open_panel", {0}, "Panel_Manager.hero_info_panel"},
+      {"Event_chose_panel.Open", {}, "Panel_Manager.event_panel"},
+      {"Ads_panel.Open", {}, "Panel_Manager.ads_panel"},
+      // A chest's reward, its closed chest waiting for the tap.
+      {"Chest_panel.Open_chest_1", {}, "Panel_Manager.addreward_panel"},
+  };
+  for (const Page& p : pages) {
+    QVariantList args;
+    for (int a : p.args) args.push_back(a);
+    qtfront::Bridge::instance()->press(QString::fromLatin1(p.op), args);
+    ASSERT_TRUE(run_until([&] { return shows(p.element) && settled(); })) << p.op;
+    EXPECT_TRUE(run_until([&] { return moving().empty(); }, 30000)) << p.op << " " << testing::PrintToString(moving());
+    if (p.element == std::string("Panel_Manager.addreward_panel")) qtfront::Bridge::instance()->back();
+    qtfront::Bridge::instance()->press("Panel_Manager.Back_main", {});
+    ASSERT_TRUE(run_until([&] { return main_panel_shown(); })) << p.op;
+  }
+
+  // Back on the main panel the chests invite again (once the page's change of colours has
+  // run); hidden, the window stops them at once.
+  ASSERT_TRUE(run_until([&] {
+    const auto m = moving();
+    return chest_moves() && std::all_of(m.begin(), m.end(), [](const std::string& s) {
+             return s.find("ChestPanel.qml") != std::string::npos;
+           });
+  }));
+  app_->window()->hide();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(moving(), std::vector<std::string>{}) << "while the window is hidden";
+  app_->window()->show();
+  EXPECT_TRUE(run_until(chest_moves)) << "shown again, the chests invite again";
 }
 
 }  // namespace
