@@ -14,6 +14,8 @@
 #include <sstream>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 extern char** environ;
 
 namespace bench {
@@ -126,6 +128,13 @@ double Child::peak_rss_mib() const {
   std::ifstream f("/proc/" + std::to_string(pid_) + "/status");
   for (std::string line; std::getline(f, line);)
     if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return -1;
+}
+
+double Child::rss_mib() const {
+  std::ifstream f("/proc/" + std::to_string(pid_) + "/status");
+  for (std::string line; std::getline(f, line);)
+    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
   return -1;
 }
 
@@ -245,10 +254,16 @@ bool parse(int argc, char** argv, Setup& s) {
       s.bare = argv[++i];
     } else if (a == "--open" && has_value) {
       s.open.push_back(argv[++i]);
+    } else if (a == "--pages" && has_value) {
+      std::istringstream in(argv[++i]);
+      for (std::string name; std::getline(in, name, ',');)
+        if (!name.empty()) s.page_names.push_back(name);
+    } else if (a == "--nothing-to-open") {
+      s.chests = false;
     } else {
       std::fprintf(stderr,
                    "usage: %s [--runs N] [--seconds S] [--settle S] [--platform offscreen|x|both] [--game PATH] "
-                   "[--bare PATH] [--open \"OPERATION [NUMBERS]\"]...\n",
+                   "[--bare PATH] [--open \"OPERATION [NUMBERS]\"]... [--pages NAME,...] [--nothing-to-open]\n",
                    argv[0]);
       return false;
     }
@@ -277,11 +292,73 @@ bool make_returning_player(Setup& s) {
   Env env = run_env("offscreen", "");
   env["CHESTBOUND_BENCH_MARKS"] = "";
   // A second try: on a loaded machine a scripted first run can miss its moment.
-  for (int attempt = 0; attempt < 2; ++attempt) {
+  bool made = false;
+  for (int attempt = 0; attempt < 2 && !made; ++attempt) {
     Child c({s.game, "--data-dir", s.data_dir, "--script", script}, env);
-    if (c.running() && c.wait_exit(60) == 0) return true;
+    made = c.running() && c.wait_exit(60) == 0;
   }
-  return false;
+  if (!made || !s.chests) return made;
+  // Chests waiting: two stored token chests, a star chest and cristals for the bought one.
+  const std::string save = s.data_dir + "/Save";
+  std::ifstream in(save);
+  nlohmann::json rec = nlohmann::json::parse(in, nullptr, false);
+  if (!rec.is_object()) return false;
+  rec["chest_1_count"] = 2;
+  rec["chest_2_count"] = 1;
+  rec["cristals_count"] = 120;
+  std::ofstream(save) << rec.dump();
+  return true;
+}
+
+const std::vector<Page>& pages() {
+  static const std::vector<Page> all{
+      {"main", "", ""},
+      // The result of a match, once its count-up has ended.
+      {"match", "press Play_panel.Check_start_game\nwait 8\n", "press Play_panel.Close_panel\n"},
+      // A chest's reward, its closed chest waiting for the tap.
+      {"reward", "press Chest_panel.Open_chest_1\nwait 1\n", "back\nwait 1\npress Panel_Manager.Back_main\n"},
+      {"road", "press Rewards_panel.Open\n", "press Panel_Manager.Back_main\n"},
+      {"pass", "press Pass_panel.Open\n", "press Panel_Manager.Back_main\n"},
+      {"gifts", "press Ads_panel.Open\n", "back\n"},
+      {"shop", "press Shop_panel.Open\n", "press Panel_Manager.Back_main\n"},
+      {"leaderboard", "press Rating_panel.Open\n", "press Panel_Manager.Back_main\n"},
+      {"statistics", "press Statistics_panel.Open\n", "press Panel_Manager.Back_main\n"},
+      {"heroes", "press Hero_check_index.Open\n", "press Panel_Manager.Back_main\n"},
+      {"hero", "press Hero_full_info.Open_panel 0\n", "press Panel_Manager.Back_main\n"},
+      {"modes", "press Event_chose_panel.Open\n", "press Panel_Manager.Back_main\n"},
+      {"odds", "press Odds_panel.Open 0\n", "back\n"},
+      {"menu", "press Menu_panel.Open\n", "back\n"},
+      {"rules", "press Menu_panel.Open\nwait 0.5\npress Menu_panel.Rules\n", "press Panel_Manager.Back_main\n"},
+      {"feedback", "press Send_panel.Open\n", "press Panel_Manager.Back_main\n"},
+      {"language", "press language_panel.Open\n", "back\n"},
+      {"saves", "press Saves_panel.Open\n", "back\n"},
+  };
+  return all;
+}
+
+std::vector<Page> chosen_pages(const Setup& s) {
+  if (s.page_names.empty()) return pages();
+  std::vector<Page> out;
+  for (const std::string& name : s.page_names) {
+    const auto it = std::find_if(pages().begin(), pages().end(), [&](const Page& p) { return p.name == name; });
+    if (it == pages().end()) {
+      std::fprintf(stderr, "no page '%s' (pages:", name.c_str());
+      for (const Page& p : pages()) std::fprintf(stderr, " %s", p.name.c_str());
+      std::fprintf(stderr, ")\n");
+      return {};
+    }
+    out.push_back(*it);
+  }
+  return out;
+}
+
+bool wait_for_file(const std::string& path, double timeout_s) {
+  const auto deadline = Clock::now() + std::chrono::duration<double>(timeout_s);
+  while (::access(path.c_str(), F_OK) != 0) {
+    if (Clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
 }
 
 std::vector<std::string> game_argv(const Setup& s) {

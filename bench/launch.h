@@ -32,6 +32,8 @@ class Child {
   // User + system CPU seconds of the process (all its threads), and its peak resident set.
   double cpu_seconds() const;
   double peak_rss_mib() const;
+  // The resident set now (VmRSS).
+  double rss_mib() const;
   // Waits for the program to end by itself; its exit status, or empty on a signal or timeout.
   std::optional<int> wait_exit(double timeout_s);
   // Ends the process: SIGKILL when `hard`, else SIGTERM and a grace period before SIGKILL.
@@ -72,6 +74,9 @@ Env run_env(const std::string& platform, const std::string& display);
 //   --runs N  --seconds S  --settle S  --platform offscreen|x|both  --game PATH  --bare PATH
 //   --open "OPERATION [NUMBERS]" (again for more): pressed in turn once the game is up, as a
 //   play script does, to measure another panel than the main one
+//   --pages NAME,NAME...  the pages of the tour to visit (all by default; see pages())
+//   --nothing-to-open  the returning player has no chest to open (by default two stored chests
+//   wait and the bought one is affordable, as a player's game mostly sits)
 struct Setup {
   int runs = 15;
   double seconds = 30;
@@ -84,7 +89,23 @@ struct Setup {
   std::string data_dir;
   // The play script that presses `open`, when there is one.
   std::string open_script;
+  std::vector<std::string> page_names;
+  bool chests = true;
 };
+
+// A page of the game as a player reaches it from the main panel, and back.
+struct Page {
+  std::string name;
+  std::string go;     // play script lines that open it from the main panel, at rest there
+  std::string leave;  // lines that bring the main panel back
+};
+// Every page, the match and the reward first: an advertisement may come before a match once
+// the game has run for a while. The main panel is the first, with nothing to go or leave.
+const std::vector<Page>& pages();
+// The pages `s` asks for (every page when it names none); empty, with a message, on a wrong name.
+std::vector<Page> chosen_pages(const Setup& s);
+// Blocks until the file exists; false after `timeout_s`.
+bool wait_for_file(const std::string& path, double timeout_s);
 // Reads the flags over the defaults; prints a message and returns false on a wrong one.
 bool parse(int argc, char** argv, Setup& s);
 // Makes the returning player's record (one scripted first run); false when that fails.
