@@ -8,9 +8,10 @@ import Chestbound
 //   "idle"   in the background right after the main panel is on screen: panels the game opens
 //            by itself and that must show their first frame at once (the reward sequence);
 //   "open"   the first time the navigation shows it (play scripts wait for it, see ScriptHost).
-// Once built, a panel stays. To add a panel, add one line below: its file (relative to qml/) and
-// its field of Panel_Manager ("Panel_Manager.<field>" is the element that shows it), or for a page
-// that shows itself, the element that does (`element`). Lower panels
+// The "start" and "idle" panels stay once built; an "open" page is let go when it closes, with all
+// it built, and built again the next time it shows. To add a panel, add one line below: its file
+// (relative to qml/) and its field of Panel_Manager ("Panel_Manager.<field>" is the element that
+// shows it), or for a page that shows itself, the element that does (`element`). Lower panels
 // first: an overlay lies over the panels above it in the list. The build reads this list too (the
 // "start" and "idle" files lie together at the front of the program): one entry a line.
 Item {
@@ -57,9 +58,11 @@ Item {
             readonly property var entry: modelData
             readonly property bool shown: Bridge.el(entry.element || ("Panel_Manager." + entry.field)).p.visible === true
             readonly property bool due: entry.when === "idle" && scene.idleDue
-            // Latched: once asked for, the panel is built and kept.
             property bool wanted: entry.when === "start"
-            onShownChanged: if (shown) wanted = true
+            onShownChanged: {
+                if (shown) wanted = true
+                else if (entry.when === "open") wanted = false
+            }
             onDueChanged: if (due) wanted = true
             // A panel over the main one that shows by the navigation; the ones the game opens by
             // itself ("idle": the reward sequence, a match) animate on their own and are not counted.
@@ -93,6 +96,8 @@ Item {
     // How many panels over the main one show now (see the slot's `covers`).
     property int overlays: 0
     readonly property bool mainShown: Bridge.el("Panel_Manager.main_panel").p.visible === true
+    // Back on the main panel, the page left behind is gone: its memory can go back.
+    onMainShownChanged: if (mainShown) Bridge.pageClosed()
     // Where the backdrop goes, and where ticking texts go while the scene rests (null otherwise).
     readonly property Item backdropHost: lower.host
     readonly property Item tickHost: resting ? ticks : null

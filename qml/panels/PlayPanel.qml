@@ -3,12 +3,13 @@ import Chestbound
 
 // The match screen (the navigation hides the back button on this page). Its layout is made when a
 // match first needs it: from the press on the play button, a tenth of a second before the game
-// opens the panel, or at once when the panel opens without one. Until then it holds nothing.
+// opens the panel, or at once when the panel opens without one. Until then it holds nothing, and
+// it lets go of all of it (the rows of the play too) when the panel closes.
 PanelBase {
     id: root
     field: "play_panel"
     property bool wanted: false
-    onVisibleChanged: if (visible) wanted = true
+    onVisibleChanged: wanted = visible
     Connections {
         target: Bridge
         enabled: !root.wanted

@@ -1,5 +1,7 @@
 #include "qt/app.h"
 
+#include <malloc.h>
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -96,6 +98,16 @@ std::optional<int> App::start(const std::string& argv0, Start when) {
     return 1;
   }
   window_->installEventFilter(this);
+  // A page the player has left is gone from the scene a moment later; what it held goes back to
+  // the system then, not whenever the engine next runs short (a few ms, on the main panel at rest).
+  let_go_.setSingleShot(true);
+  let_go_.setInterval(400);
+  connect(&let_go_, &QTimer::timeout, this, [this] {
+    engine_->collectGarbage();
+    engine_->trimComponentCache();
+    malloc_trim(0);
+  });
+  connect(bridge_.get(), &Bridge::pageLetGo, &let_go_, qOverload<>(&QTimer::start));
   ambient_->watch(window_);
   // The game opens in front with the keys, as a player who just started it expects; where
   // nothing manages the windows (a bare X server) it would otherwise never have the focus.

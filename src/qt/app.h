@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <filesystem>
 #include <functional>
@@ -130,6 +131,7 @@ class App : public QObject {
   std::unique_ptr<platform::Platform> pf_;
   std::unique_ptr<Bridge> bridge_;
   std::unique_ptr<Ambient> ambient_;
+  QTimer let_go_;
   std::unique_ptr<QtSceneLoader> scene_loader_;
   std::unique_ptr<game::Game> game_;
   std::unique_ptr<SchedulerDriver> driver_;

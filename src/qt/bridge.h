@@ -98,6 +98,9 @@ class Bridge : public QObject {
   Q_INVOKABLE void focusInput(const QString& name, bool focused);
   // The main screen's layout reports how far it has loaded.
   Q_INVOKABLE void sceneProgress(double fraction);
+  // The layout has let go of a page (the player is back on the main panel): its memory can be
+  // handed back.
+  Q_INVOKABLE void pageClosed() { emit pageLetGo(); }
 
   QString lang() const { return lang_; }
   QString font() const;
@@ -125,6 +128,7 @@ class Bridge : public QObject {
   // A game button was pressed (its action follows 0.1 s later): the layout can start loading
   // what the press will show.
   void pressed(const QString& op);
+  void pageLetGo();
 
  private:
   void warn(const std::string& line);

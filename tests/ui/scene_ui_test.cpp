@@ -163,6 +163,32 @@ TEST_F(Scene, HiddenWidgetsKeepNoRoundedCorners) {
   EXPECT_EQ(count([&](QQuickItem* i) { return ring(i) && i->property("radius").toReal() > 0; }), 1);
 }
 
+// A page the player leaves is let go with all it built, the play screen's rows too: back on the
+// main panel nothing written in the page's files is left in the scene.
+TEST_F(Scene, APageLeftIsLetGo) {
+  start();
+  struct Page {
+    const char* open;
+    const char* shown;  // the element that shows the page
+    const char* file;   // a file only the page builds
+    const char* leave;
+  };
+  const std::vector<Page> pages{
+      {"Shop_panel.Open", "Panel_Manager.shop_panel", "ShopPage.qml", "Panel_Manager.Back_main"},
+      {"Rewards_panel.Open", "Panel_Manager.rewards_panel", "RoadPage.qml", "Panel_Manager.Back_main"},
+      {"Hero_check_index.Open", "Panel_Manager.hero_panel", "RosterCard.qml", "Panel_Manager.Back_main"},
+      {"Play_panel.Check_start_game", "Play_panel.exit_b", "PlayScreen.qml", "Play_panel.Close_panel"},
+  };
+  for (const Page& p : pages) {
+    const auto built = [&] { return count([&](QQuickItem* i) { return written_in(i) == p.file; }); };
+    qtfront::Bridge::instance()->press(QString::fromLatin1(p.open), {});
+    ASSERT_TRUE(run_until([&] { return shows(p.shown) && settled() && built() > 0; }, 60000)) << p.open;
+    qtfront::Bridge::instance()->press(QString::fromLatin1(p.leave), {});
+    ASSERT_TRUE(run_until([&] { return main_panel_shown(); })) << p.leave;
+    EXPECT_TRUE(run_until([&] { return built() == 0; })) << p.file << " is still built: " << built();
+  }
+}
+
 // At rest the window draws nothing: with chests waiting, each page's invitation plays a few
 // cycles and stops; hidden, the window runs none at all.
 TEST_F(Scene, AtRestWithChestsWaitingNothingMoves) {
