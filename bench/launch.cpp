@@ -258,12 +258,14 @@ bool parse(int argc, char** argv, Setup& s) {
       std::istringstream in(argv[++i]);
       for (std::string name; std::getline(in, name, ',');)
         if (!name.empty()) s.page_names.push_back(name);
+    } else if (a == "--tours" && has_value) {
+      s.tours = std::max(2, std::atoi(argv[++i]));
     } else if (a == "--nothing-to-open") {
       s.chests = false;
     } else {
       std::fprintf(stderr,
                    "usage: %s [--runs N] [--seconds S] [--settle S] [--platform offscreen|x|both] [--game PATH] "
-                   "[--bare PATH] [--open \"OPERATION [NUMBERS]\"]... [--pages NAME,...] [--nothing-to-open]\n",
+                   "[--bare PATH] [--open \"OPERATION [NUMBERS]\"]... [--pages NAME,...] [--tours N] [--nothing-to-open]\n",
                    argv[0]);
       return false;
     }
@@ -312,6 +314,7 @@ bool make_returning_player(Setup& s) {
 
 const std::vector<Page>& pages() {
   static const std::vector<Page> all{
+      // Pages are left by their own controls, not the back key: on the main panel it quits.
       {"main", "", ""},
       // The result of a match, once its count-up has ended.
       {"match", "press Play_panel.Check_start_game\nwait 8\n", "press Play_panel.Close_panel\n"},
@@ -319,19 +322,19 @@ const std::vector<Page>& pages() {
       {"reward", "press Chest_panel.Open_chest_1\nwait 1\n", "back\nwait 1\npress Panel_Manager.Back_main\n"},
       {"road", "press Rewards_panel.Open\n", "press Panel_Manager.Back_main\n"},
       {"pass", "press Pass_panel.Open\n", "press Panel_Manager.Back_main\n"},
-      {"gifts", "press Ads_panel.Open\n", "back\n"},
+      {"gifts", "press Ads_panel.Open\n", "press Panel_Manager.Back_main\n"},
       {"shop", "press Shop_panel.Open\n", "press Panel_Manager.Back_main\n"},
       {"leaderboard", "press Rating_panel.Open\n", "press Panel_Manager.Back_main\n"},
       {"statistics", "press Statistics_panel.Open\n", "press Panel_Manager.Back_main\n"},
       {"heroes", "press Hero_check_index.Open\n", "press Panel_Manager.Back_main\n"},
       {"hero", "press Hero_full_info.Open_panel 0\n", "press Panel_Manager.Back_main\n"},
       {"modes", "press Event_chose_panel.Open\n", "press Panel_Manager.Back_main\n"},
-      {"odds", "press Odds_panel.Open 0\n", "back\n"},
-      {"menu", "press Menu_panel.Open\n", "back\n"},
+      {"odds", "press Odds_panel.Open 0\n", "press Odds_panel.Close\n"},
+      {"menu", "press Menu_panel.Open\n", "press Panel_Manager.Back_main\n"},
       {"rules", "press Menu_panel.Open\nwait 0.5\npress Menu_panel.Rules\n", "press Panel_Manager.Back_main\n"},
       {"feedback", "press Send_panel.Open\n", "press Panel_Manager.Back_main\n"},
-      {"language", "press language_panel.Open\n", "back\n"},
-      {"saves", "press Saves_panel.Open\n", "back\n"},
+      {"language", "press language_panel.Open\n", "press language_panel.Close\n"},
+      {"saves", "press Saves_panel.Open\n", "press Saves_panel.Close\n"},
   };
   return all;
 }

@@ -75,6 +75,7 @@ Env run_env(const std::string& platform, const std::string& display);
 //   --open "OPERATION [NUMBERS]" (again for more): pressed in turn once the game is up, as a
 //   play script does, to measure another panel than the main one
 //   --pages NAME,NAME...  the pages of the tour to visit (all by default; see pages())
+//   --tours N  tours of every page before the memory bench's last figure (10)
 //   --nothing-to-open  the returning player has no chest to open (by default two stored chests
 //   wait and the bought one is affordable, as a player's game mostly sits)
 struct Setup {
@@ -91,6 +92,7 @@ struct Setup {
   std::string open_script;
   std::vector<std::string> page_names;
   bool chests = true;
+  int tours = 10;  // --tours N: the tours of the memory bench
 };
 
 // A page of the game as a player reaches it from the main panel, and back.

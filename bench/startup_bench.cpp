@@ -1,8 +1,10 @@
 // Start-up of the game beside a bare Qt Quick window built the same way, both timed from outside:
 // from the launch to the line each prints on its first frame, and to the line it prints when its
 // main panel takes a press (the bare window is ready with its first frame). The game opens on a
-// returning player's record, so its main panel is the one it starts on. Runs alternate between
-// the two programs, so the machine's load falls on both alike; the figures are medians.
+// returning player's record (chests waiting), so its main panel is the one it starts on. Runs
+// alternate between the two programs, so the machine's load falls on both alike; the figures are
+// medians with the game's range.
+#include <algorithm>
 #include <cstdio>
 
 #include "launch.h"
@@ -41,12 +43,17 @@ int main(int argc, char** argv) {
         return false;
       }
     }
-    const double gf = bench::median(game.frame), bf = bench::median(bare.frame);
-    const double gr = bench::median(game.ready), br = bench::median(bare.ready);
-    std::printf("  launch -> first frame  game %7.1f ms  bare %7.1f ms  ratio %5.2fx  (goal <= 1.30x)\n", gf, bf,
-                gf / bf);
-    std::printf("  launch -> main ready   game %7.1f ms  bare %7.1f ms  ratio %5.2fx  (goal <= 300 ms, <= 5x)\n", gr,
-                br, gr / br);
+    // The headline is the main panel ready for a press: what a player waits for. The first frame
+    // (the loading screen) follows, as before.
+    const auto line = [](const char* what, const std::vector<double>& g, const std::vector<double>& b,
+                         const char* goal) {
+      const double gm = bench::median(g), bm = bench::median(b);
+      const auto [lo, hi] = std::minmax_element(g.begin(), g.end());
+      std::printf("  %-22s game %7.1f ms (%.0f-%.0f)  floor %7.1f ms  ratio %5.2fx  (goal %s)\n", what, gm, *lo, *hi,
+                  bm, gm / bm, goal);
+    };
+    line("launch -> main ready", game.ready, bare.ready, "<= 300 ms, <= 5x");
+    line("launch -> first frame", game.frame, bare.frame, "<= 1.30x");
     std::printf("  %s\n", bench::machine_load().c_str());
     return true;
   });
