@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,6 +36,7 @@ class Compositor {
     // A socket's path has room for about a hundred bytes: the folder is a short one of its own.
     std::string tmpl = (std::filesystem::temp_directory_path() / "cbwl-XXXXXX").string();
     if (::mkdtemp(tmpl.data())) runtime_ = tmpl;
+    if (const char* was = std::getenv("XDG_RUNTIME_DIR")) runtime_before_ = was;
     ::setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -51,6 +53,9 @@ class Compositor {
       ::kill(pid_, SIGTERM);
       ::waitpid(pid_, nullptr, 0);
     }
+    // Programs started after this one would make the folder again (Qt does).
+    if (runtime_before_) ::setenv("XDG_RUNTIME_DIR", runtime_before_->c_str(), 1);
+    else ::unsetenv("XDG_RUNTIME_DIR");
     std::error_code ec;
     if (!runtime_.empty()) std::filesystem::remove_all(runtime_, ec);
   }
@@ -73,6 +78,7 @@ class Compositor {
 
  private:
   std::filesystem::path runtime_, log_;
+  std::optional<std::string> runtime_before_;
   pid_t pid_ = -1;
 };
 
