@@ -9,7 +9,7 @@
 
 namespace qtfront {
 namespace {
-Ambient* g_instance = nullptr;
+Ambient* g_ambient = nullptr;
 }  // namespace
 
 Ambient::Ambient(QObject* parent) : QObject(parent) {
@@ -25,15 +25,15 @@ Ambient::Ambient(QObject* parent) : QObject(parent) {
 }
 
 Ambient::~Ambient() {
-  if (g_instance == this) g_instance = nullptr;
+  if (g_ambient == this) g_ambient = nullptr;
 }
 
-void Ambient::set_instance(Ambient* a) { g_instance = a; }
+void Ambient::set_instance(Ambient* a) { g_ambient = a; }
 
 Ambient* Ambient::create(QQmlEngine* engine, QJSEngine*) {
-  if (!g_instance) return new Ambient(engine);  // never watches a window: stays still
-  QJSEngine::setObjectOwnership(g_instance, QJSEngine::CppOwnership);
-  return g_instance;
+  if (!g_ambient) return new Ambient(engine);  // never watches a window: stays still
+  QJSEngine::setObjectOwnership(g_ambient, QJSEngine::CppOwnership);
+  return g_ambient;
 }
 
 void Ambient::watch(QWindow* window) {

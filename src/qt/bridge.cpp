@@ -11,7 +11,7 @@
 namespace qtfront {
 namespace {
 
-Bridge* g_instance = nullptr;
+Bridge* g_bridge = nullptr;
 
 QVariant to_variant(const ui::Value& v) {
   if (auto* b = std::get_if<bool>(&v)) return *b;
@@ -39,13 +39,13 @@ void ElementObject::refresh() {
   emit pChanged();
 }
 
-void Bridge::set_instance(Bridge* b) { g_instance = b; }
-Bridge* Bridge::instance() { return g_instance; }
+void Bridge::set_instance(Bridge* b) { g_bridge = b; }
+Bridge* Bridge::instance() { return g_bridge; }
 
 Bridge* Bridge::create(QQmlEngine*, QJSEngine*) {
   // The app owns the bridge; QML must not delete it.
-  QJSEngine::setObjectOwnership(g_instance, QJSEngine::CppOwnership);
-  return g_instance;
+  QJSEngine::setObjectOwnership(g_bridge, QJSEngine::CppOwnership);
+  return g_bridge;
 }
 
 void Bridge::set_host(BridgeHost host) {

@@ -7,7 +7,7 @@ namespace rewards {
 
 namespace {
 const heroes::Color32 kHighlightTint{0, 0, 255, 255};
-const heroes::Color32 kWhite{255, 255, 255, 255};
+const heroes::Color32 kUntinted{255, 255, 255, 255};
 }  // namespace
 
 Add_hero::Add_hero(core::Context& ctx) : Hero_info_panel(ctx) {
@@ -82,7 +82,7 @@ void Add_hero::Show(int n) {
 
 void Add_hero::Normal_mat() {
   hero_tr.set("material", std::string{});
-  hero_tr.set_color(kWhite.hex());
+  hero_tr.set_color(kUntinted.hex());
 }
 
 void Add_hero::bind(ui::Registry& ui) {

@@ -7,6 +7,7 @@
 #include <numeric>
 #include <utility>
 
+#include "core/start_game.h"
 #include "rewards/hero_cards.h"
 #include "support/spy.h"
 #include "support/world.h"
@@ -21,8 +22,8 @@ using rewards::Step_summary;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
-constexpr std::array<int, 12> kBase{65717, 4000, 2667, 1333, 667, 333, 167, 117, 2000, 3000, 10000, 10000};
-constexpr std::array<int, 12> kNewGame{65717, 4000, 2667, 61333, 667, 333, 167, 117, 2000, 3000, 10000, 10000};
+constexpr auto kBase = rewards::Chest_weights::kBase;
+constexpr auto kNewGame = core::StartGame::new_game_chances;
 
 // The reward component over the real catalogue, with the starting hero owned and the base
 // weights stored. Draws are scripted per test.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/start_game.h"
 #include "rewards/odds_by_every_branch.h"
 #include "support/world.h"
 
@@ -17,7 +18,7 @@ using rewards::Chest_odds;
 using rewards::Chest_weights;
 using Weights = std::array<int, Chest_weights::kSlots>;
 
-constexpr Weights kNewGame{65717, 4000, 2667, 61333, 667, 333, 167, 117, 2000, 3000, 10000, 10000};
+constexpr Weights kNewGameTable = core::StartGame::new_game_chances;
 constexpr int kChests = 200'000;
 
 core::HeroPtr copy_of(const core::HeroPtr& h) { return std::make_shared<core::Hero>(*h); }
@@ -74,15 +75,15 @@ class ChestOdds : public ::testing::Test {
 TEST_F(ChestOdds, MatchTwoHundredThousandChestsOfEachKindForANewPlayer) {
   const std::vector<core::HeroPtr> owned{copy_of(catalogue()[0])};
   for (int kind = 0; kind < 3; ++kind) {
-    const Chest_odds o = rewards::chest_odds(kind, kNewGame, owned, catalogue());
-    expect_matches(o, sample(kind, kNewGame, owned, catalogue(), 100 + kind), kind);
+    const Chest_odds o = rewards::chest_odds(kind, kNewGameTable, owned, catalogue());
+    expect_matches(o, sample(kind, kNewGameTable, owned, catalogue(), 100 + kind), kind);
     // The new game's large rarity 2 share makes a new hero the likeliest bonus.
     EXPECT_GT(o.new_hero[2], 0.3);
   }
 }
 
 TEST_F(ChestOdds, MatchTheChestsAfterFiftyChestsHaveChangedWeightsAndHeroes) {
-  Weights weights = kNewGame;
+  Weights weights = kNewGameTable;
   std::vector<core::HeroPtr> owned{copy_of(catalogue()[0])};
   platform::StdRandom rnd(5);
   for (int i = 0; i < 50; ++i) {
@@ -90,7 +91,7 @@ TEST_F(ChestOdds, MatchTheChestsAfterFiftyChestsHaveChangedWeightsAndHeroes) {
     if (c.new_hero) owned.push_back(copy_of(catalogue()[static_cast<std::size_t>(c.hero_id)]));
     if (c.new_skin) owned[static_cast<std::size_t>(c.skin_owner)]->skin_open.push_back(c.skin);
   }
-  ASSERT_NE(weights, kNewGame);
+  ASSERT_NE(weights, kNewGameTable);
   for (int kind = 0; kind < 3; ++kind)
     expect_matches(rewards::chest_odds(kind, weights, owned, catalogue()),
                    sample(kind, weights, owned, catalogue(), 200 + kind), kind);
@@ -106,13 +107,13 @@ TEST_F(ChestOdds, ARarityWithNothingLeftRollsAgainAndSaysSo) {
       for (int s = 0; s < mine->skin_max; ++s) mine->skin_open.push_back(s);
       owned.push_back(mine);
     }
-  const Chest_odds o = rewards::chest_odds(1, kNewGame, owned, catalogue());
+  const Chest_odds o = rewards::chest_odds(1, kNewGameTable, owned, catalogue());
   EXPECT_TRUE(o.exhausted[2]);
   EXPECT_FALSE(o.exhausted[3]);
   EXPECT_EQ(o.new_hero[2], 0);
   EXPECT_EQ(o.new_look[2], 0);
   EXPECT_GT(o.complete[2], 0.4);  // the new game's weights point at rarity 2
-  expect_matches(o, sample(1, kNewGame, owned, catalogue(), 300), 1);
+  expect_matches(o, sample(1, kNewGameTable, owned, catalogue(), 300), 1);
 }
 
 // Owns every hero of `rarities` with all its looks, beside the starting hero.
@@ -129,7 +130,7 @@ std::vector<core::HeroPtr> complete_in(const std::vector<core::HeroPtr>& catalog
 }
 
 TEST_F(ChestOdds, EqualEveryBranchFollowedOneByOne) {
-  Weights played = kNewGame;
+  Weights played = kNewGameTable;
   std::vector<core::HeroPtr> mid{copy_of(catalogue()[0])};
   platform::StdRandom rnd(7);
   for (int i = 0; i < 60; ++i) {
@@ -143,9 +144,9 @@ TEST_F(ChestOdds, EqualEveryBranchFollowedOneByOne) {
     std::vector<core::HeroPtr> owned;
   };
   const Case cases[] = {
-      {"new player", kNewGame, {copy_of(catalogue()[0])}},
+      {"new player", kNewGameTable, {copy_of(catalogue()[0])}},
       {"sixty chests in", played, mid},
-      {"rarity 2 complete", kNewGame, complete_in(catalogue(), {2})},
+      {"rarity 2 complete", kNewGameTable, complete_in(catalogue(), {2})},
       {"rarities 0, 1 and 3 complete", Chest_weights::kBase, complete_in(catalogue(), {0, 1, 3})},
       {"rarities 4 to 6 complete, weights played", played, complete_in(catalogue(), {4, 5, 6})},
   };
@@ -171,7 +172,7 @@ TEST_F(ChestOdds, AreWorkedOutForEveryHeroWithEveryLookAndMatchItsChests) {
   // Every rarity comes up empty and is drawn again, in every order: the record that makes the most
   // branches.
   const auto owned = complete_in(catalogue(), {0, 1, 2, 3, 4, 5, 6});
-  for (const Weights& weights : {kNewGame, Chest_weights::kBase}) {
+  for (const Weights& weights : {kNewGameTable, Chest_weights::kBase}) {
     const Chest_odds o = rewards::chest_odds(2, weights, owned, catalogue());
     for (std::size_t r = 0; r < 7; ++r) {
       EXPECT_TRUE(o.exhausted[r]);
@@ -188,7 +189,7 @@ TEST_F(ChestOdds, AmountsFollowTheKind) {
   };
   for (const Case c : {Case{0, 15, 50, 2, 4, 9, 5, 2, 500}, Case{1, 45, 150, 3, 11, 15, 10, 4, 1000},
                        Case{2, 150, 500, 5, 16, 25, 15, 6, 2000}}) {
-    const Chest_odds o = rewards::chest_odds(c.kind, kNewGame, {copy_of(catalogue()[0])}, catalogue());
+    const Chest_odds o = rewards::chest_odds(c.kind, kNewGameTable, {copy_of(catalogue()[0])}, catalogue());
     EXPECT_EQ(o.coins_min, c.coins_min);
     EXPECT_EQ(o.coins_max, c.coins_max);
     EXPECT_EQ(o.main_items, c.items);
@@ -209,7 +210,7 @@ TEST(OddsPage, ShowsTheOddsOfTheWeightsAsTheyStandAndClosesOnBack) {
   testing_support::TestWorld w;
   w.localization.read_sheets("Localization");
   w.localization.set_language("English");
-  w.rec().chest_chanсe = kNewGame;
+  w.rec().chest_chanсe = kNewGameTable;
   w.rec().list_hero.push_back(copy_of(w.heroes.list_hero[0]));
   rewards::Odds_panel page(w.ctx);
 
