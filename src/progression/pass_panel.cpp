@@ -39,7 +39,8 @@ void Pass_reward::Show() {
   const bool done = claimed();
   if (ctx_.ui.shown()) panel.set_sprite(done ? panel_2 : panel_1);
   add.set_visible(done);
-  panel.set("ready", claimable());
+  static const ui::Element::Key k_ready("ready");
+  panel.set(k_ready, claimable());
 }
 
 void Pass_reward::Add_reward() {

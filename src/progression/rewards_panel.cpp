@@ -131,8 +131,10 @@ void Rewards_panel::New_booty() {
       break;
     }
   if (claimable >= 0) {
-    for (auto& icon : icon_reward_add) icon->set_visible(false);
+    // One picture shows at a time: the one shown before is hidden, not every one.
+    if (shown_add_ >= 0) icon_reward_add[static_cast<std::size_t>(shown_add_)]->set_visible(false);
     icon_reward_add[static_cast<std::size_t>(claimable)]->set_visible(true);
+    shown_add_ = claimable;
     reward_add.set_visible(true);
   }
 
@@ -144,8 +146,9 @@ void Rewards_panel::New_booty() {
     }
   // With nothing left ahead, the picture and the bar keep what they showed.
   if (next >= 0) {
-    for (auto& icon : icon_reward_next) icon->set_visible(false);
+    if (shown_next_ >= 0) icon_reward_next[static_cast<std::size_t>(shown_next_)]->set_visible(false);
     icon_reward_next[static_cast<std::size_t>(next)]->set_visible(true);
+    shown_next_ = next;
     const Reward& r = *list_reward[static_cast<std::size_t>(next)];
     slider.set_max(r.booty_count - r.prev_booty_count);
     slider.set_value(booty - r.prev_booty_count);

@@ -84,6 +84,7 @@ class Rewards_panel {
 
  private:
   core::Context& ctx_;
+  int shown_add_ = -1, shown_next_ = -1;  // the picture of each that shows, if any
 };
 
 }  // namespace progression

@@ -8,6 +8,7 @@ Review_prompt::Review_prompt(core::Context& ctx) : ctx_(ctx) {
   bind(ctx.ui);
   for (const char* name : kCovers) {
     if (ui::Element* e = ctx.ui.find_element(name)) {
+      covers_.push_back(e);
       e->listen([this, alive = std::weak_ptr<bool>(alive_)](const ui::Element&) {
         if (alive.lock()) update();
       });
@@ -17,10 +18,8 @@ Review_prompt::Review_prompt(core::Context& ctx) : ctx_(ctx) {
 
 // A reward shows its panel, or the ad flow's cover, from its request on until it closes.
 bool Review_prompt::covered() const {
-  for (const char* name : kCovers) {
-    const ui::Element* e = ctx_.ui.find_element(name);
-    if (e && e->visible()) return true;
-  }
+  for (const ui::Element* e : covers_)
+    if (e->visible()) return true;
   return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "core/context.h"
 #include "platform/service_ports.h"
@@ -45,6 +46,8 @@ class Review_prompt final : public platform::ReviewService {
   core::Context& ctx_;
   Done launched_;
   bool asked_ = false;
+  // The covering panels, found once: they change on every reward.
+  std::vector<const ui::Element*> covers_;
   // The panels' listeners outlive this component; they only act while it exists.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

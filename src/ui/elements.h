@@ -23,8 +23,14 @@ class Element {
   Element(const Element&) = delete;
   Element& operator=(const Element&) = delete;
 
-  bool visible() const { return get_bool("visible"); }
+  // "visible" is always the first property (see props_): read and kept there without a search,
+  // as the game sets it far more often than it changes it.
+  bool visible() const {
+    const bool* v = std::get_if<bool>(&props_.front().second);
+    return v && *v;
+  }
   void set_visible(bool v) {
+    if (const bool* now = std::get_if<bool>(&props_.front().second); now && *now == v) return;
     static const Key k("visible");
     set(k, v);
   }
@@ -71,7 +77,7 @@ class Element {
   // Names are interned: one name, one pointer.
   void set(const std::string* name, Value value);
   // Two to four properties each: one short list, searched in order, where a tree spent a node,
-  // and a copy of the name, on each.
+  // and a copy of the name, on each. "visible" comes first and stays first.
   Props props_{{intern("visible"), true}};
   std::uint64_t revision_ = 0;
   std::vector<Listener> listeners_;
@@ -166,8 +172,9 @@ class Animator : public Element {
     set("plays", 0);
   }
   void play(std::string state) {
-    set("state", std::move(state));
-    set("plays", get_int("plays") + 1);
+    static const Key k_state("state"), k_plays("plays");
+    set(k_state, std::move(state));
+    set(k_plays, get_int("plays") + 1);
   }
   std::string state() const { return get_string("state"); }
 };
