@@ -33,7 +33,7 @@ Item {
             cache: false
         }
         SequentialAnimation on y {
-            running: screen.visible
+            running: screen.visible && !Comfort.reducedMotion
             loops: Animation.Infinite
             NumberAnimation { from: 360; to: 344; duration: 700; easing.type: Easing.InOutSine }
             NumberAnimation { from: 344; to: 360; duration: 700; easing.type: Easing.InOutSine }

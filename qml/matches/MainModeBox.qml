@@ -33,7 +33,7 @@ Item {
         height: 42
         wrapMode: Text.WordWrap
         verticalAlignment: Text.AlignVCenter
-        lineHeight: 0.85
+        lineHeight: 0.8
         text: Bridge.el("Event_chose_panel.name_event_t").p.text || ""
         font.pixelSize: 18
         fontSizeMode: Text.Fit

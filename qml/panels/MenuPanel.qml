@@ -58,14 +58,34 @@ PanelBase {
         }
         Column {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 232
-            spacing: 14
+            y: 226
+            spacing: 8
             MenuEntry { op: "language_panel.Open"; icon: "ui/Icon_language"; labelKey: "Menu.Language" }
             MenuEntry { op: "Menu_panel.Rules"; icon: "ui/Icon_rules"; labelKey: "Menu.Rules" }
             MenuEntry { op: "Menu_panel.Share"; icon: "ui/Icon_share"; labelKey: "Menu.Share" }
             MenuEntry { op: "Menu_panel.Review"; icon: "ui/Icon_review"; labelKey: "Menu.Review" }
             MenuEntry { op: "Send_panel.Open"; icon: "ui/Icon_feedback"; labelKey: "Menu.Feedback" }
             MenuEntry { op: "Saves_panel.Open"; icon: "ui/Icon_saves"; labelKey: "Menu.Saves" }
+            // Comfort: kept with the window's own settings, not in the record.
+            Column {
+                spacing: 8
+                GameButton {
+                    objectName: "menu_motion"
+                    width: 380; height: 56
+                    label: Bridge.tr("Menu.Motion", Bridge.lang) + ": " + Bridge.tr(Comfort.reducedMotion ? "Menu.On" : "Menu.Off", Bridge.lang)
+                    labelSize: 22
+                    light: Theme.green; deep: Theme.greenDeep
+                    onClicked: Comfort.setReducedMotion(!Comfort.reducedMotion)
+                }
+                GameButton {
+                    objectName: "menu_text_size"
+                    width: 380; height: 56
+                    label: Bridge.tr("Menu.TextSize", Bridge.lang) + ": " + Comfort.textSize + " %"
+                    labelSize: 22
+                    light: Theme.green; deep: Theme.greenDeep
+                    onClicked: Comfort.nextTextSize()
+                }
+            }
         }
     }
 
@@ -111,7 +131,7 @@ PanelBase {
     }
     component MenuEntry: GameButton {
         property string labelKey
-        width: 380; height: 70
+        width: 380; height: 56
         label: Bridge.tr(labelKey, Bridge.lang)
         labelSize: 23
         light: Theme.blue; deep: Theme.blueDeep

@@ -54,7 +54,7 @@ Item {
                         verticalAlignment: Text.AlignVCenter
                         text: label.p.text || ""
                         font.pixelSize: 18
-                        fontSizeMode: Text.HorizontalFit
+                        fontSizeMode: Text.Fit
                         minimumPixelSize: 11
                         color: label.p.color || Theme.text
                     }

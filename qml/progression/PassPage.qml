@@ -276,9 +276,10 @@ Item {
             GameText {
                 anchors.centerIn: parent
                 width: parent.width - 20
+                height: parent.height - 8
                 horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.WordWrap
-                maximumLineCount: 2
                 text: Bridge.tr("Pass.Beyond", Bridge.lang)
                 font.pixelSize: 17
                 color: Theme.textSoft

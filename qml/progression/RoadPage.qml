@@ -178,7 +178,7 @@ Item {
                     opacity: 0.85
                 }
                 SequentialAnimation on scale {
-                    running: row.anima.p.state === "Active" && road.shown
+                    running: (row.anima.p.state === "Active" && road.shown) && !Comfort.reducedMotion
                     loops: 4
                     alwaysRunToEnd: true
                     NumberAnimation { from: 1; to: 1.08; duration: 600; easing.type: Easing.InOutSine }

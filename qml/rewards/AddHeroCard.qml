@@ -131,13 +131,13 @@ Item {
                 sourceSize.width: 64; sourceSize.height: 64
                 // A few rises as the card shows; each ends faded out.
                 SequentialAnimation on y {
-                    running: root.visible && Ambient.shown
+                    running: (root.visible && Ambient.shown) && !Comfort.reducedMotion
                     loops: 2
                     PauseAnimation { duration: index * 170 }
                     NumberAnimation { from: card.y + card.height; to: card.y - 30; duration: 1600 + index * 90; easing.type: Easing.OutQuad }
                 }
                 SequentialAnimation on opacity {
-                    running: root.visible && Ambient.shown
+                    running: (root.visible && Ambient.shown) && !Comfort.reducedMotion
                     loops: 2
                     PauseAnimation { duration: index * 170 }
                     NumberAnimation { from: 1; to: 0; duration: 1600 + index * 90 }

@@ -54,7 +54,7 @@ Item {
         Behavior on opacity { NumberAnimation { duration: 300 } }
         // A few breaths, then still, glowing.
         SequentialAnimation on scale {
-            running: root.isReady && root.visible && Ambient.shown
+            running: (root.isReady && root.visible && Ambient.shown) && !Comfort.reducedMotion
             loops: 4
             NumberAnimation { from: 0.9; to: 1.1; duration: 600; easing.type: Easing.InOutSine }
             NumberAnimation { from: 1.1; to: 0.9; duration: 600; easing.type: Easing.InOutSine }
@@ -147,7 +147,7 @@ Item {
         color: Theme.green
         font.pixelSize: 24
         SequentialAnimation on scale {
-            running: root.isReady && root.visible && Ambient.shown
+            running: (root.isReady && root.visible && Ambient.shown) && !Comfort.reducedMotion
             loops: 5
             NumberAnimation { from: 1; to: 1.1; duration: 450 }
             NumberAnimation { from: 1.1; to: 1; duration: 450 }

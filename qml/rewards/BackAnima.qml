@@ -85,7 +85,7 @@ Item {
                     }
                     // A few passes, then the sheen rests off the screen.
                     NumberAnimation on x {
-                        running: chromeLayer.visible && Ambient.shown
+                        running: (chromeLayer.visible && Ambient.shown) && !Comfort.reducedMotion
                         from: -root.width; to: root.width * 1.5
                         duration: 3200; loops: 3
                         easing.type: Easing.InOutQuad

@@ -106,7 +106,7 @@ Item {
                 visible: chest.usable
                 opacity: 0.8
                 SequentialAnimation on opacity {
-                    running: chest.attract
+                    running: chest.attract && !Comfort.reducedMotion
                     loops: 3
                     NumberAnimation { to: 0.95; duration: 300; easing.type: Easing.InOutSine }
                     NumberAnimation { to: 0.45; duration: 900; easing.type: Easing.InOutSine }
@@ -132,7 +132,7 @@ Item {
                 transformOrigin: Item.Bottom
                 // A chest waiting to be opened rattles its lid a few times.
                 SequentialAnimation on rotation {
-                    running: chest.attract
+                    running: chest.attract && !Comfort.reducedMotion
                     loops: 3
                     PauseAnimation { duration: 1800 + chest.kind * 400 }
                     NumberAnimation { to: -4; duration: 70 }
@@ -210,7 +210,7 @@ Item {
                 border.width: 3
                 GameText { anchors.centerIn: parent; text: "!"; font.pixelSize: 24 }
                 SequentialAnimation on scale {
-                    running: chest.marked && chest.attract
+                    running: (chest.marked && chest.attract) && !Comfort.reducedMotion
                     loops: 5
                     NumberAnimation { from: 1; to: 1.18; duration: 500; easing.type: Easing.OutQuad }
                     NumberAnimation { from: 1.18; to: 1; duration: 500; easing.type: Easing.InQuad }

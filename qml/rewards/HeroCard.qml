@@ -28,7 +28,7 @@ Item {
         color: Qt.rgba(card.rarityColor.r, card.rarityColor.g, card.rarityColor.b, 0.35)
         // A few pulses as the card shows, then a steady glow.
         SequentialAnimation on opacity {
-            running: card.visible && Ambient.shown
+            running: (card.visible && Ambient.shown) && !Comfort.reducedMotion
             loops: 3
             NumberAnimation { from: 0.55; to: 1; duration: 1100; easing.type: Easing.InOutSine }
             NumberAnimation { from: 1; to: 0.55; duration: 1100; easing.type: Easing.InOutSine }
@@ -89,7 +89,7 @@ Item {
                     GradientStop { position: 1; color: "#00ffffff" }
                 }
                 SequentialAnimation on x {
-                    running: card.visible && card.chrome && Ambient.shown
+                    running: (card.visible && card.chrome && Ambient.shown) && !Comfort.reducedMotion
                     loops: 3
                     NumberAnimation { from: -160; to: face.width + 80; duration: 900; easing.type: Easing.InOutQuad }
                     PauseAnimation { duration: 1300 }

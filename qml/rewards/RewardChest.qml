@@ -47,7 +47,7 @@ Item {
         sourceSize.width: 256; sourceSize.height: 256
         opacity: 0.8
         SequentialAnimation on scale {
-            running: chest.visible && Ambient.shown
+            running: (chest.visible && Ambient.shown) && !Comfort.reducedMotion
             loops: 4
             NumberAnimation { from: 0.85; to: 1.05; duration: 700; easing.type: Easing.InOutSine }
             NumberAnimation { from: 1.05; to: 0.85; duration: 700; easing.type: Easing.InOutSine }
@@ -58,7 +58,7 @@ Item {
         width: parent.width; height: parent.height
         // Waiting for the tap, the chest wobbles a few times, then waits still.
         SequentialAnimation on rotation {
-            running: chest.visible && !openTimer.running && Ambient.shown
+            running: (chest.visible && !openTimer.running && Ambient.shown) && !Comfort.reducedMotion
             loops: 5
             PauseAnimation { duration: 700 }
             NumberAnimation { to: -5; duration: 70 }

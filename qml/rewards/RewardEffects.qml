@@ -48,7 +48,7 @@ Item {
         id: sparkles
         anchors.fill: parent
         property bool urgent: false
-        active: effects.active || effects.coming
+        active: (effects.active || effects.coming) && !Comfort.reducedMotion
         onActiveChanged: if (!active) urgent = false
         asynchronous: !urgent
         source: "RewardSparkles.qml"
@@ -58,7 +58,8 @@ Item {
         sparkles.urgent = true
         return sparkles.item
     }
-    function pop(count) { flare.restart(); var s = now(); if (s) s.pop(count) }
-    function shower(count) { var s = now(); if (s) s.shower(count) }
-    function wave() { var s = now(); if (s) s.wave() }
+    // With reduced motion the steps come up still: no flare, burst, rain or ring.
+    function pop(count) { if (Comfort.reducedMotion) return; flare.restart(); var s = now(); if (s) s.pop(count) }
+    function shower(count) { if (Comfort.reducedMotion) return; var s = now(); if (s) s.shower(count) }
+    function wave() { if (Comfort.reducedMotion) return; var s = now(); if (s) s.wave() }
 }

@@ -36,7 +36,7 @@ Item {
         source: Bridge.art("Fx/glow")
         sourceSize.width: 256; sourceSize.height: 256
         SequentialAnimation on opacity {
-            running: step.visible && Ambient.shown
+            running: (step.visible && Ambient.shown) && !Comfort.reducedMotion
             loops: 3
             NumberAnimation { from: 0.7; to: 1; duration: 800; easing.type: Easing.InOutSine }
             NumberAnimation { from: 1; to: 0.7; duration: 800; easing.type: Easing.InOutSine }
@@ -50,7 +50,7 @@ Item {
         source: Bridge.art(step.picture)
         sourceSize.width: 256; sourceSize.height: 256
         SequentialAnimation on y {
-            running: step.visible && Ambient.shown
+            running: (step.visible && Ambient.shown) && !Comfort.reducedMotion
             loops: 3
             NumberAnimation { from: 20; to: 4; duration: 900; easing.type: Easing.InOutSine }
             NumberAnimation { from: 4; to: 20; duration: 900; easing.type: Easing.InOutSine }

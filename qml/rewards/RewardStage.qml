@@ -73,7 +73,7 @@ Item {
         color: Theme.textSoft
         // A few pulses as the panel opens, then it stays lit.
         SequentialAnimation on opacity {
-            running: rewardPanel.visible && Ambient.shown
+            running: (rewardPanel.visible && Ambient.shown) && !Comfort.reducedMotion
             loops: 4
             NumberAnimation { from: 1; to: 0.35; duration: 800; easing.type: Easing.InOutSine }
             NumberAnimation { from: 0.35; to: 1; duration: 800; easing.type: Easing.InOutSine }

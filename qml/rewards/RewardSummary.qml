@@ -162,7 +162,7 @@ Item {
             source: Bridge.art("Chest/Chest_" + summary.openedKind + "_open")
             sourceSize.width: 512; sourceSize.height: 512
             SequentialAnimation on scale {
-                running: summary.visible && Ambient.shown
+                running: (summary.visible && Ambient.shown) && !Comfort.reducedMotion
                 loops: 3
                 NumberAnimation { from: 1; to: 1.05; duration: 900; easing.type: Easing.InOutSine }
                 NumberAnimation { from: 1.05; to: 1; duration: 900; easing.type: Easing.InOutSine }

@@ -50,13 +50,15 @@ Item {
             x: 2; y: 2
             width: parent.height - 4; height: width; corner: width / 2
             color: Theme.red
-            GameText { anchors.centerIn: parent; text: "!"; font.pixelSize: 15; outlined: false }
+            GameText { anchors.centerIn: parent; text: "!"; font.pixelSize: 15; outlined: false; fixedSize: true }
         }
         GameText {
             x: mark.x + mark.width + 8
             width: retry.x - x - 8
             anchors.verticalCenter: parent.verticalCenter
             text: Bridge.tr("Connect.Title", Bridge.lang) + " \u00b7 " + Bridge.tr("Connect.Play_on", Bridge.lang)
+            // The band keeps its height: its words fit it at any text size.
+            fixedSize: true
             color: Theme.gold
             outlined: false
             font.pixelSize: 15
@@ -71,7 +73,7 @@ Item {
             color: Theme.blue
             border.color: Theme.outline
             border.width: 1
-            GameText { id: retryText; anchors.centerIn: parent; text: Bridge.tr("Connect.Retry", Bridge.lang); font.pixelSize: 13 }
+            GameText { id: retryText; anchors.centerIn: parent; text: Bridge.tr("Connect.Retry", Bridge.lang); font.pixelSize: 13; fixedSize: true }
         }
         Tappable {
             anchors.fill: parent
@@ -91,7 +93,7 @@ Item {
         color: Theme.red
         border.color: Theme.outline
         border.width: 2
-        GameText { anchors.centerIn: parent; text: "!"; font.pixelSize: 15 }
+        GameText { anchors.centerIn: parent; text: "!"; font.pixelSize: 15; fixedSize: true }
         Tappable {
             anchors.fill: parent
             ringRadius: 11

@@ -36,6 +36,7 @@ Item {
         verticalAlignment: Text.AlignVCenter
         text: pill.value
         font.pixelSize: pill.digitSize
+        fixedSize: true
         elide: Text.ElideNone
     }
     Image {

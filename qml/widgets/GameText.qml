@@ -13,4 +13,12 @@ Text {
     styleColor: Theme.outline
     wrapMode: Text.NoWrap
     elide: Text.ElideRight
+    // The player's text size: every text grows from the size its place gives it. A text that
+    // fits its room itself (the balances) keeps its size.
+    property bool fixedSize: false
+    Component.onCompleted: {
+        if (fixedSize) return
+        const base = font.pixelSize
+        font.pixelSize = Qt.binding(function() { return Math.round(base * Comfort.textScale) })
+    }
 }

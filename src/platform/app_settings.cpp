@@ -84,6 +84,18 @@ AppSettings parse_app_settings(std::string_view text, DebugLog& log, const AppSe
       u.text("native", s.ad_units.native);
     }
   }
+  if (doc.contains("reduced_motion")) {
+    bool on = false;
+    top.flag("reduced_motion", on);
+    if (doc["reduced_motion"].is_boolean()) s.reduced_motion = on;
+  }
+  if (auto it = doc.find("text_size"); it != doc.end()) {
+    const int size = it->is_number_integer() ? it->get<int>() : 0;
+    if (size == 100 || size == 125 || size == 150)
+      s.text_size = size;
+    else
+      wrong.push_back("text_size");
+  }
   std::string probe = s.probe_url;
   top.text("probe_url", probe);
   if (probe.starts_with("http://") || probe.starts_with("https://"))
@@ -110,7 +122,7 @@ AppSettings load_app_settings(const std::filesystem::path& file, DebugLog& log, 
 }
 
 std::string app_settings_json(const AppSettings& s) {
-  const json doc = {{"ads",
+  json doc = {{"ads",
                      {{"test", s.ads_test},
                       {"fill", s.ads_fill},
                       {"latency", s.ads_latency},
@@ -122,6 +134,8 @@ std::string app_settings_json(const AppSettings& s) {
                         {"banner_game", s.ad_units.banner_game},
                         {"native", s.ad_units.native}}}}},
                     {"probe_url", s.probe_url}};
+  if (s.reduced_motion) doc["reduced_motion"] = *s.reduced_motion;
+  if (s.text_size) doc["text_size"] = *s.text_size;
   return doc.dump(2) + "\n";
 }
 

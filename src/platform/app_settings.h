@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,11 @@ struct AppSettings {
   // default: the probe carries nothing and only asks whether a GET completes, and an https one
   // would load the whole TLS stack (some 4-5 MiB) at every start for that.
   std::string probe_url = "http://example.com/";
+  // Comfort: still pictures and short fades in place of motion, and the size of the texts in per
+  // cent (100, 125 or 150). Unset, the desktop's own choice of motion and 100 % stand; a choice
+  // the player makes in the menu wins over both.
+  std::optional<bool> reduced_motion;
+  std::optional<int> text_size;
   bool operator==(const AppSettings&) const = default;
 };
 

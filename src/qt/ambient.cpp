@@ -81,6 +81,11 @@ void Ambient::wake() {
   update_running();
 }
 
+void Ambient::set_still(bool still) {
+  still_ = still;
+  update_running();
+}
+
 void Ambient::update_running() {
   const auto v = window_ ? window_->visibility() : QWindow::Hidden;
   const bool shown = window_ && v != QWindow::Hidden && v != QWindow::Minimized && window_->isExposed() &&
@@ -89,7 +94,7 @@ void Ambient::update_running() {
     shown_ = shown;
     emit shownChanged();
   }
-  const bool run = awake_ && shown;
+  const bool run = awake_ && !still_ && shown;
   if (run == running_) return;
   running_ = run;
   if (running_) {

@@ -41,6 +41,8 @@ class Ambient : public QObject {
   // Follows the window's visibility and focus, and hears its input.
   void watch(QWindow* window);
   void set_rest_ms(int ms);
+  // Reduced motion: ambient motion holds still whatever the player does.
+  void set_still(bool still);
 
   bool running() const { return running_; }
   double time() const { return time_; }
@@ -64,6 +66,7 @@ class Ambient : public QObject {
   QTimer rest_timer_;
   QElapsedTimer since_step_;
   bool awake_ = false;
+  bool still_ = false;
   bool running_ = false;
   bool shown_ = false;
   double time_ = 0;

@@ -9,6 +9,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <atomic>
@@ -21,6 +22,7 @@
 #include "game/game.h"
 #include "platform/plain_file.h"
 #include "qt/ambient.h"
+#include "qt/comfort.h"
 #include "qt/art_provider.h"
 #include "qt/bridge.h"
 #include "qt/qt_services.h"
@@ -66,6 +68,14 @@ std::optional<int> App::start(const std::string& argv0, Start when) {
   Bridge::set_instance(bridge_.get());
   ambient_ = std::make_unique<Ambient>(nullptr);
   Ambient::set_instance(ambient_.get());
+  comfort_ = std::make_unique<Comfort>(nullptr);
+  Comfort::set_instance(comfort_.get());
+  connect(comfort_.get(), &Comfort::changed, this, [this] { ambient_->set_still(comfort_->reduced_motion()); });
+  comfort_->keep = [this] { keep_comfort(); };
+  desktop_look_ = std::thread([this] {
+    const bool reduce = Comfort::desktop_reduces_motion();
+    QMetaObject::invokeMethod(this, [this, reduce] { comfort_->set_desktop_motion(reduce); }, Qt::QueuedConnection);
+  });
   // The pictures can be asked for before the game exists: the loading screen's chest is.
   BridgeHost pictures;
   pictures.art_dir = assets_ / "art";
@@ -87,6 +97,11 @@ std::optional<int> App::start(const std::string& argv0, Start when) {
     engine_->setInitialProperties({{QStringLiteral("wholeScreen"), true}});
   else
     settings_.restore_place(*engine_);
+  {
+    const auto [motion, size] = settings_.comfort();
+    comfort_->set_chosen(motion, size);
+    ambient_->set_still(comfort_->reduced_motion());
+  }
   engine_->load(QUrl(QStringLiteral("qrc:/Chestbound/qml/Main.qml")));
   if (engine_->rootObjects().isEmpty()) {
     say_error("the window's layout could not be loaded");
@@ -223,6 +238,14 @@ bool App::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return QObject::eventFilter(watched, event);
+}
+
+void App::keep_comfort() {
+  // A small file, written on a pool thread so the window never waits on the disk.
+  QThreadPool::globalInstance()->start(
+      [settings = settings_, motion = comfort_->chosen_motion(), size = comfort_->chosen_size()] {
+        settings.keep_comfort(motion, size);
+      });
 }
 
 void App::quit_normally() {

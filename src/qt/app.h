@@ -36,6 +36,7 @@ class ReadAheadStore;
 namespace qtfront {
 
 class Ambient;
+class Comfort;
 class Bridge;
 class QtAudio;
 class ClipboardShareSheet;
@@ -132,6 +133,10 @@ class App : public QObject {
   std::unique_ptr<Bridge> bridge_;
   std::unique_ptr<Ambient> ambient_;
   QTimer let_go_;
+  std::unique_ptr<Comfort> comfort_;
+  // Asks the desktop whether it reduces motion (a process and a file), off the window's thread.
+  std::thread desktop_look_;
+  void keep_comfort();
   std::unique_ptr<QtSceneLoader> scene_loader_;
   std::unique_ptr<game::Game> game_;
   std::unique_ptr<SchedulerDriver> driver_;

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "platform/mail_settings.h"
 #include "platform/read_ahead_store.h"
 #include "qt/ambient.h"
+#include "qt/comfort.h"
 #include "qt/bridge.h"
 #include "qt/dbus_notifications.h"
 #include "qt/qt_audio.h"
@@ -68,6 +70,8 @@ App::~App() {
   // Tearing the window down hides it: that is no pause of the game, and writes nothing.
   finished_ = true;
   if (loader_.joinable()) loader_.join();
+  if (desktop_look_.joinable()) desktop_look_.join();
+  QThreadPool::globalInstance()->waitForDone();
   stop_.reset();
   // A write still on its way finishes first; after this no outcome calls back into the app.
   if (pf_) {
@@ -129,6 +133,7 @@ std::optional<int> App::start_game() {
                                                                 d.localization, audio, d.game_services, d.update,
                                                                 *share_, *device_});
   pf_->settings = d.settings;
+  comfort_->set_file(d.settings.reduced_motion, d.settings.text_size);
   // The shelf's outcomes come back on this thread.
   pf_->shelf = &desktop_->shelf();
   desktop_->shelf().post = [this](std::function<void()> done) {

@@ -56,6 +56,23 @@ void WindowSettings::keep_seen_hints(const std::vector<std::string>& seen) const
   settings.setValue(QStringLiteral("guide/seen"), names);
 }
 
+std::pair<std::optional<bool>, std::optional<int>> WindowSettings::comfort() const {
+  if (file_.empty()) return {};
+  QSettings settings(QString::fromStdString(file_.string()), QSettings::IniFormat);
+  const QVariant motion = settings.value(QStringLiteral("comfort/reduced_motion"));
+  const QVariant size = settings.value(QStringLiteral("comfort/text_size"));
+  return {motion.isValid() ? std::optional<bool>(motion.toBool()) : std::nullopt,
+          size.isValid() ? std::optional<int>(size.toInt()) : std::nullopt};
+}
+
+void WindowSettings::keep_comfort(std::optional<bool> reduced_motion, std::optional<int> text_size) const {
+  if (file_.empty()) return;
+  make_private();
+  QSettings settings(QString::fromStdString(file_.string()), QSettings::IniFormat);
+  if (reduced_motion) settings.setValue(QStringLiteral("comfort/reduced_motion"), *reduced_motion);
+  if (text_size) settings.setValue(QStringLiteral("comfort/text_size"), *text_size);
+}
+
 void WindowSettings::make_private() const {
   // The settings' writer gives a new file the umask's permissions but keeps those of one there:
   // it finds one the player's alone.

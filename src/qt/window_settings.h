@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,10 @@ class WindowSettings {
 
   std::vector<std::string> seen_hints() const;
   void keep_seen_hints(const std::vector<std::string>& seen) const;
+
+  // The player's comfort choices (reduced motion, text size in per cent); unset when never made.
+  std::pair<std::optional<bool>, std::optional<int>> comfort() const;
+  void keep_comfort(std::optional<bool> reduced_motion, std::optional<int> text_size) const;
 
  private:
   void make_private() const;

@@ -20,7 +20,7 @@ TEST(AppSettings, FileValuesReplaceTheDefaultsAndUnknownKeysAreLeftAlone) {
   const auto s = parse_app_settings(R"({"ads": {"test": true, "fill": 0.25, "latency": 3,
       "units": {"game": "g", "lvup": "l", "reward": "r", "banner_chest": "bc", "banner_game": "bg",
                 "native": "n", "later": 1}},
-      "probe": "left for later"})",
+      "probe": "left for later", "reduced_motion": true, "text_size": 150})",
                                     log);
   EXPECT_TRUE(s.ads_test);
   EXPECT_DOUBLE_EQ(s.ads_fill, 0.25);
@@ -31,6 +31,8 @@ TEST(AppSettings, FileValuesReplaceTheDefaultsAndUnknownKeysAreLeftAlone) {
   EXPECT_EQ(s.ad_units.banner_chest, "bc");
   EXPECT_EQ(s.ad_units.banner_game, "bg");
   EXPECT_EQ(s.ad_units.native, "n");
+  EXPECT_EQ(s.reduced_motion, true);
+  EXPECT_EQ(s.text_size, 150);
   EXPECT_TRUE(log.lines.empty());
   // What the writer gives back reads as the same settings.
   EXPECT_EQ(parse_app_settings(platform::app_settings_json(s), log), s);
@@ -49,13 +51,15 @@ TEST(AppSettings, DamagedTextGivesOneLineAndTheDefaults) {
 TEST(AppSettings, ValueOfTheWrongKindKeepsItsDefaultAndIsNamed) {
   MemoryDebugLog log;
   const auto s = parse_app_settings(
-      R"({"ads": {"test": "yes", "fill": 1.5, "latency": -1, "units": {"game": 7, "reward": "r"}}})", log);
+      R"({"ads": {"test": "yes", "fill": 1.5, "latency": -1, "units": {"game": 7, "reward": "r"}},
+          "reduced_motion": 1, "text_size": 120})",
+      log);
   AppSettings want;
   want.ad_units.reward = "r";
   EXPECT_EQ(s, want);
   ASSERT_EQ(log.lines.size(), 1u);
   EXPECT_EQ(log.lines[0],
-            "Settings: unusable value for ads.test ads.fill ads.latency ads.units.game in settings.json; those keys "
+            "Settings: unusable value for ads.test ads.fill ads.latency ads.units.game reduced_motion text_size in settings.json; those keys "
             "are ignored");
 
   MemoryDebugLog log2;

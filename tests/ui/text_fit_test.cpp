@@ -1,9 +1,11 @@
-// Every language's texts fit where the window shows them: on the main panel and the pages most
-// players open, no text is elided, cut at its line limit, or runs past its box or a clipping parent.
+// Every language's texts fit where the window shows them, at each text size the player can choose:
+// on the main panel and the pages most players open, no text is elided, cut at its line limit, or
+// runs past its box or a clipping parent.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -44,27 +46,31 @@ TEST_F(TextFit, EveryLanguageFitsTheMainPanelAndTheCommonPages) {
     r["coint_count"] = 12850;
     r["cristals_count"] = 950;
   }));
-  std::string script = "wait 1\n";
-  std::vector<std::string> shots;
-  for (int lang = 0; lang < 9; ++lang) {
-    const std::string l = std::to_string(lang);
-    script += "press language_panel.New_Language " + l + "\nwait 0.5\n" + a.shot("main_" + l);
-    shots.push_back("main_" + l);
-    for (const Page& p : kPages) {
-      const std::string name = std::string(p.name) + "_" + l;
-      script += std::string(p.open) + "\nwait 0.5\n" + a.shot(name) + p.leave + "\nwait 0.3\n";
-      shots.push_back(name);
+  for (const int size : {100, 150}) {
+    SCOPED_TRACE("text at " + std::to_string(size) + " %");
+    std::ofstream(a.data() / "settings.json") << "{\"text_size\": " << size << "}";
+    std::string script = "wait 1\n";
+    std::vector<std::string> shots;
+    for (int lang = 0; lang < 9; ++lang) {
+      const std::string l = std::to_string(lang);
+      script += "press language_panel.New_Language " + l + "\nwait 0.5\n" + a.shot("main_" + l);
+      shots.push_back("main_" + l);
+      for (const Page& p : kPages) {
+        const std::string name = std::string(p.name) + "_" + l;
+        script += std::string(p.open) + "\nwait 0.5\n" + a.shot(name) + p.leave + "\nwait 0.3\n";
+        shots.push_back(name);
+      }
     }
-  }
-  const auto run = a.run(script + "quit\n");
-  ASSERT_EQ(run.status, 0) << run.err;
+    const auto run = a.run(script + "quit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
 
-  for (const std::string& s : shots) {
-    const auto cut = a.dir() / (s + ".png.cut.txt");
-    ASSERT_TRUE(std::filesystem::exists(cut)) << s;
-    const std::string misfits = read_file(cut);
-    EXPECT_TRUE(misfits.empty()) << "texts that do not fit on " << s << " (language " << s.substr(s.size() - 1)
-                                 << "):\n" << misfits;
+    for (const std::string& s : shots) {
+      const auto cut = a.dir() / (s + ".png.cut.txt");
+      ASSERT_TRUE(std::filesystem::exists(cut)) << s;
+      const std::string misfits = read_file(cut);
+      EXPECT_TRUE(misfits.empty()) << "texts that do not fit on " << s << " (language " << s.substr(s.size() - 1)
+                                   << ", text at " << size << " %):\n" << misfits;
+    }
   }
 }
 
