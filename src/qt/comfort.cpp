@@ -10,19 +10,19 @@
 
 namespace qtfront {
 namespace {
-Comfort* g_instance = nullptr;
+Comfort* g_comfort = nullptr;
 }  // namespace
 
 Comfort::~Comfort() {
-  if (g_instance == this) g_instance = nullptr;
+  if (g_comfort == this) g_comfort = nullptr;
 }
 
-void Comfort::set_instance(Comfort* c) { g_instance = c; }
+void Comfort::set_instance(Comfort* c) { g_comfort = c; }
 
 Comfort* Comfort::create(QQmlEngine* engine, QJSEngine*) {
-  if (!g_instance) return new Comfort(engine);
-  QJSEngine::setObjectOwnership(g_instance, QJSEngine::CppOwnership);
-  return g_instance;
+  if (!g_comfort) return new Comfort(engine);
+  QJSEngine::setObjectOwnership(g_comfort, QJSEngine::CppOwnership);
+  return g_comfort;
 }
 
 void Comfort::update(const std::function<void()>& change) {
