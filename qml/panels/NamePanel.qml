@@ -1,7 +1,7 @@
 import QtQuick
 import Chestbound
 
-// Name and avatar: a heading, the name field, 63 avatars with the selection frame, and OK.
+// Name and avatar: a heading, the name field with a name pick under it, 63 avatars with the selection frame, and OK.
 PanelBase {
     id: namePanel
     field: "name_panel"
@@ -14,7 +14,10 @@ PanelBase {
     readonly property int cell: 62
     // With the on-screen keyboard up, the name and OK stay above it: OK rises over the avatars,
     // whose list scrolls in what room is left, and when even that is too little the panel slides up.
-    readonly property real okY: Math.max(field.y + field.height + 12, Math.min(846, Theme.keyboardTop - ok.height - 12))
+    // The name pick sits between the name and OK while there is room for all three over the keyboard.
+    readonly property bool pickFits: Theme.keyboardTop - 20 >= field.height + pick.height + ok.height + 24
+    readonly property real okY: Math.max((pickFits ? pick.y + pick.height : field.y + field.height) + 12,
+                                         Math.min(846, Theme.keyboardTop - ok.height - 12))
     readonly property real lift: Math.max(8 - field.y, Math.min(0, Theme.keyboardTop - 12 - (okY + ok.height)))
     transform: Translate { y: namePanel.lift }
 
@@ -71,6 +74,19 @@ PanelBase {
             }
         }
     }
+    // A generated name for a player whose device raises no keyboard.
+    GameButton {
+        id: pick
+        objectName: "name_pick"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: field.y + field.height + 12
+        width: parent.width - 160; height: 52
+        visible: namePanel.pickFits
+        op: "Name_panel.Pick_name"
+        label: Bridge.tr("Name.Pick", Bridge.lang)
+        labelSize: 22
+        light: Theme.blue; deep: Theme.blueDeep
+    }
     onVisibleChanged: {
         // The keyboard goes to the name as the panel opens, wherever the focus was before.
         if (visible) nameInput.forceActiveFocus()
@@ -79,7 +95,7 @@ PanelBase {
 
     GameText {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 252
+        y: 314
         visible: avatars.visible
         text: Bridge.tr("Name.Avatar", Bridge.lang)
         color: Theme.textSoft
@@ -89,7 +105,7 @@ PanelBase {
     // The 63 avatars: 16 box pictures, then the 47 heroes.
     Rectangle {
         id: avatars
-        x: 40; y: 288
+        x: 40; y: 348
         width: parent.width - 80; height: Math.min(540, namePanel.okY - 18 - y)
         visible: height >= namePanel.cell
         radius: 18

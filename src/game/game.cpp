@@ -192,8 +192,10 @@ void Game::start_main_screen() {
   }
   main_ = std::make_unique<MainScreen>(*ctx_, *tracks_, *net, *shelf);
   main_->play_panel.Load_names_file(assets_ / "names.txt");
-  // The leaderboard shows the same generated players as the match results.
+  // The leaderboard shows the same generated players as the match results; a name picked for
+  // the player comes from them too.
   main_->rating_panel.name_list = main_->play_panel.name_list;
+  main_->name_panel.name_list = main_->play_panel.name_list;
   // Back on the main panel leaves the app: the record is written first.
   main_->panel_manager.quit = [this] {
     quit();

@@ -68,6 +68,16 @@ void Name_panel::Ok() {
   }
 }
 
+void Name_panel::Pick_name() {
+  const std::string shown = inputField.text();
+  std::vector<const std::string*> names;
+  for (const auto& n : name_list)
+    if (!n.empty() && n != shown) names.push_back(&n);
+  if (names.empty()) return;
+  inputField.set_text(*names[static_cast<std::size_t>(ctx_.pf.random.range(0, static_cast<int>(names.size())))]);
+  Input_name();
+}
+
 void Name_panel::bind(ui::Registry& ui) {
   auto s = ui.scope("Name_panel");
   for (int n = 0; n < kIcons; ++n) s.element("icon_list_" + std::to_string(n), icon_list[static_cast<std::size_t>(n)]);
@@ -79,6 +89,7 @@ void Name_panel::bind(ui::Registry& ui) {
       .element("button_ok", button_ok);
   s.operation("Open", std::function<void()>([this] { Open(); }))
       .operation("Ok", std::function<void()>([this] { Ok(); }))
+      .operation("Pick_name", std::function<void()>([this] { Pick_name(); }))
       .operation_int("Chose", [this](int n) { Chose(n); });
 }
 

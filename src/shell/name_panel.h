@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/context.h"
 #include "ui/elements.h"
@@ -35,12 +36,17 @@ class Name_panel {
   ui::Image button_ok;
   std::string ok_s = "ui/Button_ok";
   std::string no_ok_s = "ui/Button_ok_off";
+  // The generated players' names (the match results' and the leaderboard's), for Pick_name.
+  std::vector<std::string> name_list;
 
   void Open();
   void Show();
   void Input_name();
   void Chose(int n);
   void Ok();
+  // Puts a generated name into the field, for a player with no keyboard to type one; OK then
+  // takes it as any typed name. Another name than the one shown, when the list has one.
+  void Pick_name();
 
   // "Name_panel.icon_list_0".."_62", the other fields and the operations
   void bind(ui::Registry& ui);

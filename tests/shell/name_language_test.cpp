@@ -167,6 +167,47 @@ TEST(NamePanel, ChangingTheNameLaterReturnsToTheStatistics) {
   EXPECT_EQ(w.pm.open_panel, panel::statistics);
 }
 
+// A player with no keyboard takes a generated player's name: drawn through the game's draws,
+// never the one already shown, and confirmed like a typed name. An empty field is still refused.
+TEST(NamePanel, APickedNameIsAGeneratedPlayersAndOkTakesIt) {
+  struct Case {
+    std::vector<std::string> names;
+    std::vector<int> draws;
+    std::vector<std::string> shown;  // the field after each pick
+  };
+  const std::vector<Case> cases = {
+      {{"", "Zory", "Tivump", "Drakem"}, {1, 1, 0}, {"Tivump", "Drakem", "Zory"}},
+      {{"Zory"}, {0, 0}, {"Zory", "Zory"}},  // a single name stays
+      {std::vector<std::string>(205), {0}, {""}},  // no names read: nothing to pick
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.names.size());
+    Shell w;
+    core::StartGame start{w.ctx};
+    start.Start_Game();
+    w.lang.New_Language(0);
+    w.name.name_list = c.names;
+    for (std::size_t i = 0; i < c.draws.size(); ++i) {
+      w.random.push(c.draws[i]);
+      w.ui.find_operation("Name_panel.Pick_name")->operator()({});
+      EXPECT_EQ(w.name.inputField.text(), c.shown[i]) << i;
+    }
+    w.log.clear();
+    w.name.Ok();
+    if (c.shown.back().empty()) {
+      EXPECT_EQ(w.name.button_ok.sprite(), w.name.no_ok_s);
+      EXPECT_EQ(w.notices, std::vector<std::string>{w.loc.text("Info.Name")});
+      EXPECT_FALSE(w.rec().new_game);
+      EXPECT_TRUE(w.log.names.empty());
+    } else {
+      EXPECT_TRUE(w.notices.empty());
+      EXPECT_TRUE(w.rec().new_game);
+      EXPECT_EQ(w.rec().name_hero, c.shown.back());
+      EXPECT_EQ(w.log.names, (std::vector<std::string>{"new_name_event", "open_main_panel_event"}));
+    }
+  }
+}
+
 TEST(NamePanel, SixtyThreeAvatarsBoxesFirstThenHeroes) {
   Shell w;
   EXPECT_EQ(w.name.icon_list[0].sprite(), "User_badges/Box_icon_0");

@@ -33,6 +33,7 @@ const std::vector<Page> kPages = {
     {"hero", "press Hero_full_info.Open_panel 0", "press Panel_Manager.Back_main"},
     {"odds", "press Odds_panel.Open 0", "press Odds_panel.Close"},
     {"menu", "press Menu_panel.Open", "press Menu_panel.Close"},
+    {"name", "press Name_panel.Open", "press Panel_Manager.Back_main"},
 };
 
 TEST_F(TextFit, EveryLanguageFitsTheMainPanelAndTheCommonPages) {

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "support/app_run.h"
+#include "support/files.h"
 
 namespace {
 
@@ -42,6 +46,25 @@ TEST_F(TouchWindow, AFirstRunAndTheRoyalChestByTouchAlone) {
   rec = a.record();
   EXPECT_EQ(rec.at("open_chest")[2].get<int>(), 1) << "the royal chest was not opened";
   EXPECT_LT(rec.at("cristals_count").get<int>(), 1000);
+}
+
+// Where no on-screen keyboard comes up, a first run still ends by touch: a generated player's name
+// is picked into the field and OK takes it.
+TEST_F(TouchWindow, AFirstRunWithNoKeyboardTakesAPickedName) {
+  auto& a = app();
+  const auto run = a.run("wait 1\ntap language_panel.New_Language 0\nwait 0.5\ntap Name_panel.Pick_name\nwait 0.4\n" +
+                         a.shot("picked") + "tap Name_panel.Ok\nwait 0.6\n" + a.shot("main") + "quit\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(a.read_shot("main").has("#main_panel"));
+  const json rec = a.record();
+  EXPECT_TRUE(rec.at("new_game").get<bool>());
+  const std::string name = rec.at("name_hero").get<std::string>();
+  EXPECT_EQ(a.read_shot("picked").after("name_field"), name);
+  std::string names = testing_support::read_file(std::filesystem::path(CHESTBOUND_DATA_DIR) / "names.txt");
+  std::replace(names.begin(), names.end(), ',', ' ');
+  std::istringstream list(names);
+  const std::set<std::string> generated{std::istream_iterator<std::string>(list), {}};
+  EXPECT_EQ(generated.count(name), 1u) << "not a generated name: \"" << name << '"';
 }
 
 TEST_F(TouchWindow, ThePassListOpensScrollsWithASwipeAndClaimsByTouch) {

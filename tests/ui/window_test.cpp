@@ -297,7 +297,7 @@ TEST_F(Window, TheAppLeavingTheFrontPausesOnceAndComingBackResumesOnce) {
 }
 
 // The on-screen keyboard over the lower part of the name panel, its top as the window hears it: the
-// name and OK stay above it, whatever room is left.
+// name and OK stay above it, whatever room is left, and the name pick between them while it fits.
 TEST_F(Window, TheNameAndItsOkStayAboveTheOnScreenKeyboard) {
   started();
   ASSERT_TRUE(app->game()->press("language_panel.New_Language", {0}));
@@ -308,24 +308,30 @@ TEST_F(Window, TheNameAndItsOkStayAboveTheOnScreenKeyboard) {
       if (QQuickItem* found = find(child, name)) return found;
     return static_cast<QQuickItem*>(nullptr);
   };
-  // The panel's layout is made as it first shows.
-  QQuickItem *canvas = nullptr, *field = nullptr, *ok = nullptr;
+  // The panel's layout is made as it first shows, the name pick on it.
+  QQuickItem *canvas = nullptr, *field = nullptr, *ok = nullptr, *pick = nullptr;
   ASSERT_TRUE(run_until([&] {
     canvas = find(win()->contentItem(), QStringLiteral("canvas"));
     field = find(win()->contentItem(), QStringLiteral("name_field"));
     ok = find(win()->contentItem(), QStringLiteral("name_ok"));
-    return canvas && field && ok;
+    pick = find(win()->contentItem(), QStringLiteral("name_pick"));
+    return canvas && field && ok && pick && pick->isVisible();
   })) << "canvas " << canvas << ", name " << field << ", ok " << ok;
   const auto on_canvas = [&](QQuickItem* i) { return i->mapRectToItem(canvas, i->boundingRect()); };
   const QRectF field_at_rest = on_canvas(field), ok_at_rest = on_canvas(ok);
   EXPECT_GT(ok_at_rest.top(), 800);  // at the foot of the panel while no keyboard is up
-  for (const double top : {620.0, 420.0, 300.0, 200.0}) {
+  for (const double top : {960.0, 620.0, 420.0, 300.0, 250.0, 200.0}) {
     SCOPED_TRACE(top);
     win()->setProperty("keyboardTop", top);
-    const QRectF f = on_canvas(field), o = on_canvas(ok);
+    const QRectF f = on_canvas(field), o = on_canvas(ok), p = on_canvas(pick);
     EXPECT_GE(f.top(), 0);
     EXPECT_LE(f.bottom(), o.top());
     EXPECT_LE(o.bottom(), top);
+    EXPECT_EQ(pick->isVisible(), top >= 250);
+    if (pick->isVisible()) {
+      EXPECT_LE(f.bottom(), p.top());
+      EXPECT_LE(p.bottom(), o.top());
+    }
   }
   win()->setProperty("keyboardTop", 960.0);
   EXPECT_EQ(on_canvas(field), field_at_rest);
