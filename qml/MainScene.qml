@@ -12,8 +12,10 @@ import Chestbound
 // it built, and built again the next time it shows. To add a panel, add one line below: its file
 // (relative to qml/) and its field of Panel_Manager ("Panel_Manager.<field>" is the element that
 // shows it), or for a page that shows itself, the element that does (`element`). Lower panels
-// first: an overlay lies over the panels above it in the list. The build reads this list too (the
-// "start" and "idle" files lie together at the front of the program): one entry a line.
+// first: an overlay lies over the panels above it in the list. An `overlay` lies over another panel
+// without hiding it; while one shows, keys and taps reach only it (see `fence`). The build reads
+// this list too (the "start" and "idle" files lie together at the front of the program): one entry
+// a line.
 Item {
     id: scene
     anchors.fill: parent
@@ -32,12 +34,33 @@ Item {
         { file: "panels/RulesPanel.qml", field: "rules_panel", when: "open" },
         { file: "panels/RatingPanel.qml", field: "rating_panel", when: "open" },
         { file: "panels/SendPanel.qml", field: "send_panel", when: "open" },
-        { file: "panels/AdsPanel.qml", field: "ads_panel", when: "open" },
-        { file: "panels/OddsPanel.qml", element: "Odds_panel.odds_panel", when: "open" },
-        { file: "panels/MenuPanel.qml", field: "menu_panel", when: "open" },
-        { file: "panels/SavesPanel.qml", element: "Saves_panel.saves_panel", when: "open" },
-        { file: "panels/LanguagePanel.qml", field: "language_panel", when: "open" }
+        { file: "panels/AdsPanel.qml", field: "ads_panel", when: "open", overlay: true },
+        { file: "panels/OddsPanel.qml", element: "Odds_panel.odds_panel", when: "open", overlay: true },
+        { file: "panels/MenuPanel.qml", field: "menu_panel", when: "open", overlay: true },
+        { file: "panels/SavesPanel.qml", element: "Saves_panel.saves_panel", when: "open", overlay: true },
+        { file: "panels/LanguagePanel.qml", field: "language_panel", when: "open", overlay: true }
     ]
+    function elementOf(entry) { return entry.element || ("Panel_Manager." + entry.field) }
+
+    // One rule for every layer that lies over others: keys (and taps) reach only the topmost one
+    // showing. What lies under it is disabled, which takes it out of the Tab order and its buttons
+    // out of reach of Return and Space; a button that held the focus gets it back once uncovered.
+    // From the top: the ad screens and their cover, the review prompt, then the highest overlay.
+    readonly property bool adsUp: Bridge.el("ADS_Load_panel.ads_show").p.visible === true
+                                  || Bridge.el("ADS_Load_panel.ads_load").p.visible === true
+                                  || Bridge.el("House_ads.interstitial").p.visible === true
+                                  || Bridge.el("House_ads.rewarded").p.visible === true
+    readonly property bool promptUp: Bridge.el("Review_prompt.prompt").p.visible === true
+    readonly property int topOverlay: {
+        var top = -1
+        for (var i = 0; i < panels.length; ++i)
+            if (panels[i].overlay && Bridge.el(elementOf(panels[i])).p.visible === true) top = i
+        return top
+    }
+    // Whether the layer at `rank` takes keys: panels rank by their place in the list, the counters
+    // and the navigation buttons (drawn over the panels) just under the overlays.
+    readonly property int fence: adsUp || promptUp ? panels.length + 1 : topOverlay >= 0 ? topOverlay : -1
+    readonly property real hudRank: panels.findIndex(p => p.overlay) - 0.5
     readonly property int mainIndex: panels.findIndex(p => p.field === "main_panel")
     readonly property int startCount: panels.filter(p => p.when === "start").length
     property int startBuilt: 0
@@ -56,7 +79,9 @@ Item {
         id: slot
         Loader {
             readonly property var entry: modelData
-            readonly property bool shown: Bridge.el(entry.element || ("Panel_Manager." + entry.field)).p.visible === true
+            readonly property bool shown: Bridge.el(scene.elementOf(entry)).p.visible === true
+            readonly property int rank: scene.panels.findIndex(p => p.file === entry.file)
+            enabled: rank >= scene.fence
             readonly property bool due: entry.when === "idle" && scene.idleDue
             property bool wanted: entry.when === "start"
             onShownChanged: {
@@ -66,7 +91,7 @@ Item {
             onDueChanged: if (due) wanted = true
             // A panel over the main one that shows by the navigation; the ones the game opens by
             // itself ("idle": the reward sequence, a match) animate on their own and are not counted.
-            readonly property bool over: scene.panels.findIndex(p => p.file === entry.file) > scene.mainIndex
+            readonly property bool over: rank > scene.mainIndex
             readonly property bool covers: over && entry.when !== "idle" && shown && visible
             onCoversChanged: scene.overlays += covers ? 1 : -1
             anchors.fill: parent
@@ -145,12 +170,13 @@ Item {
             model: scene.panels.slice(scene.mainIndex + 1)
             delegate: slot
         }
-        Hud { anchors.fill: parent }
-        OfflineBanner {}
+        Hud { anchors.fill: parent; enabled: scene.hudRank >= scene.fence }
+        OfflineBanner { enabled: scene.hudRank >= scene.fence }
         // Built the first time the game asks for a review, and kept.
         Loader {
             anchors.fill: parent
             readonly property bool needed: Bridge.el("Review_prompt.prompt").p.visible === true
+            enabled: !scene.adsUp
             property bool built: false
             active: needed || built
             onLoaded: built = true

@@ -56,7 +56,6 @@ Item {
         }
     }
     RoundButton {
-        onAdLayer: true
         objectName: "ad_close"
         visible: screen.closable
         x: screen.rewarded ? 30 : parent.width - width - 30

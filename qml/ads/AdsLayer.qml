@@ -99,7 +99,6 @@ Item {
             }
         }
         RoundButton {
-            onAdLayer: true
             objectName: "ads_waiting_close"
             x: parent.width / 2 + 190 - width / 2 - 10; y: parent.height / 2 - 150 - height / 2 + 10
             icon: "ui/Icon_close"

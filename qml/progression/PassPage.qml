@@ -354,4 +354,6 @@ Item {
             }
         }
     }
+    // Tab walks down the levels with the list following.
+    FollowFocus { view: list }
 }

@@ -23,11 +23,21 @@ Item {
         sparkling: !rewardPanel.choosing
     }
 
-    // Every tap on the panel goes to the game, which decides whether it counts.
+    // Every tap on the panel goes to the game, which decides whether it counts. Return, Enter and
+    // Space are a tap too: the stage takes the keys while it shows.
     MouseArea {
+        id: tapArea
         readonly property string op: "Add_reward.Show_open_chest"
         anchors.fill: parent
         onClicked: Bridge.call(op, [])
+        readonly property bool showing: rewardPanel.visible && visible
+        onShowingChanged: if (showing) forceActiveFocus(); else if (activeFocus) focus = false
+        Component.onCompleted: if (showing) forceActiveFocus()
+        Keys.onPressed: (event) => {
+            if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space) return
+            if (!event.isAutoRepeat && tapArea.showing) Bridge.call(op, [])
+            event.accepted = true
+        }
         // For a screen reader the whole stage is one button that goes on, named by the hint.
         Accessible.role: Accessible.Button
         Accessible.name: Bridge.tr("AddReward.Tap", Bridge.lang)

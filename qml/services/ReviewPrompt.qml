@@ -77,7 +77,6 @@ Item {
                             id: tap
                             anchors.fill: parent
                             ringRadius: 33
-                            onPrompt: true
                             hoverEnabled: true
                             onContainsMouseChanged: if (containsMouse) prompt.hover = index + 1
                             onActiveFocusChanged: if (activeFocus) prompt.hover = index + 1
@@ -91,7 +90,6 @@ Item {
                 id: later
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 200; height: 58
-                onPrompt: true
                 op: "Review_prompt.Later"
                 label: Bridge.tr("Review.Later", Bridge.lang)
                 light: Theme.grey; deep: Theme.greyDeep

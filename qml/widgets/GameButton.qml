@@ -15,8 +15,6 @@ Item {
     property int labelSize: 24
     property int radius: height / 2.6
     property bool down: mouse.pressed && mouse.containsMouse
-    property bool onAdLayer: false  // an ad's own button: keys reach it under the ad cover
-    property bool onPrompt: false   // the review prompt's own button
     // The name a screen reader says: the word on it, else the meaning of its picture.
     property string spoken: label !== "" ? label : iconWord !== "" ? Bridge.tr(iconWord, Bridge.lang) : ""
     readonly property string iconWord: ({ "ui/Icon_back": "Access.Back", "ui/Icon_close": "Access.Close",
@@ -88,8 +86,6 @@ Item {
         id: mouse
         anchors.fill: parent
         ringRadius: button.radius
-        onAdLayer: button.onAdLayer
-        onPrompt: button.onPrompt
         spoken: button.spoken
         onActivated: {
             if (button.op !== "")

@@ -2,7 +2,8 @@ import QtQuick
 import Chestbound
 
 // A press by pointer or keyboard: a tap, or Enter, Return or Space while it holds the keyboard
-// focus (Tab and Shift+Tab move the focus; a ring shows where it is).
+// focus (Tab and Shift+Tab move the focus; a ring shows where it is). Under an overlay, the review
+// prompt or an ad the main scene disables it, so keys reach only what is on top.
 MouseArea {
     id: area
     signal activated()
@@ -21,17 +22,13 @@ MouseArea {
     Accessible.role: Accessible.Button
     Accessible.name: area.spoken
     Accessible.focusable: true
-    // A screen reader's press is a key's press: only what is on top takes it.
-    Accessible.onPressAction: if (!(covered && !onAdLayer) && !(prompted && !onPrompt)) area.fire()
-    // While an ad flow covers the screen, a key reaches only the ad's own buttons, as a tap does.
-    readonly property bool covered: Bridge.el("ADS_Load_panel.ads_show").p.visible === true
-    property bool onAdLayer: false  // an ad's own button
-    // The review prompt waits for its answer: keys reach only its own buttons meanwhile.
-    readonly property bool prompted: Bridge.el("Review_prompt.prompt").p.visible === true
-    property bool onPrompt: false
+    // A screen reader's press is a key's press: only what is on top (enabled) takes it.
+    Accessible.onPressAction: if (area.enabled) area.fire()
+    // A button that goes out of sight lets the focus go: a key must not press what is not there.
+    onVisibleChanged: if (!visible && activeFocus) focus = false
     Keys.onPressed: (event) => {
         if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
-            if (!event.isAutoRepeat && !(covered && !onAdLayer) && !(prompted && !onPrompt)) area.fire()
+            if (!event.isAutoRepeat && area.visible) area.fire()
             event.accepted = true
         }
     }

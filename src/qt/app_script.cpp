@@ -62,6 +62,22 @@ void visible_texts(QQuickItem* item, QStringList& out) {
   for (QQuickItem* child : item->childItems()) visible_texts(child, out);
 }
 
+// Where the keyboard focus is: "@focus" with the names of the named items around it, outermost
+// first ("@focus main_panel/gifts_button"), and "seen" when its middle lies inside the window and
+// every clipping item around it (a ring the player can find), else "unseen". Nothing without one.
+QString focus_line(QQuickWindow* window) {
+  QQuickItem* f = window->activeFocusItem();
+  if (!f || f == window->contentItem() || !f->activeFocusOnTab()) return {};
+  QStringList names;
+  const QPointF middle = f->mapToScene(QPointF(f->width() / 2, f->height() / 2));
+  bool seen = f->isVisible() && QRectF(QPointF(0, 0), window->size()).contains(middle);
+  for (QQuickItem* i = f; i; i = i->parentItem()) {
+    if (!i->objectName().isEmpty()) names.prepend(i->objectName());
+    if (i != f && i->clip() && !i->mapRectToScene(i->boundingRect()).contains(middle)) seen = false;
+  }
+  return QStringLiteral("@focus ") + names.join('/') + (seen ? QStringLiteral(" seen") : QStringLiteral(" unseen"));
+}
+
 }  // namespace
 
 void App::after_start() {
@@ -149,6 +165,7 @@ bool App::screenshot(const std::string& file, std::string& error) {
     }
     QStringList texts;
     visible_texts(window_->contentItem(), texts);
+    if (const QString focus = focus_line(window_.data()); !focus.isEmpty()) texts << focus;
     out.write(texts.join('\n').toUtf8());
     // And the texts that do not fit their place, one a line (empty when all fit).
     QFile cut(QString::fromStdString(file + ".cut.txt"));

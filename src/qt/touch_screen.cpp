@@ -63,9 +63,10 @@ void find_bound(QQuickItem* item, const QString& op, std::vector<QQuickItem*>& o
 }
 
 // Whether the item's centre is drawn: visible, not faded out, inside the window and inside every
-// clipping parent (a list scrolled past it clips it away).
+// clipping parent (a list scrolled past it clips it away). A button under an overlay is drawn but
+// disabled: the press then finds what covers it.
 bool centre_shown(QQuickItem* item, QPointF scene, const QQuickWindow* w) {
-  if (!item->isVisible() || !item->isEnabled() || effective_opacity(item) <= 0.01) return false;
+  if (!item->isVisible() || effective_opacity(item) <= 0.01) return false;
   if (item->width() <= 0 || item->height() <= 0) return false;
   if (scene.x() < 0 || scene.y() < 0 || scene.x() >= w->width() || scene.y() >= w->height()) return false;
   for (QQuickItem* p = item->parentItem(); p; p = p->parentItem())

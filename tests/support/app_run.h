@@ -63,6 +63,19 @@ struct Shot {
     }
     return {};
   }
+  // Where the keyboard focus was: the named items around it, outermost first, and "seen" or
+  // "unseen" ("main_panel/gifts_button seen"); empty when no button had it.
+  std::string focus() const {
+    for (const std::string& l : lines)
+      if (l.rfind("@focus ", 0) == 0) return l.substr(7);
+    return {};
+  }
+  // Whether the focus was inside (or on) the named item.
+  bool focus_in(const std::string& name) const {
+    const std::string f = "/" + focus();
+    return f.find("/" + name + "/") != std::string::npos || f.find("/" + name + " ") != std::string::npos;
+  }
+  bool focus_seen() const { return focus().ends_with(" seen"); }
   // The four balance counters after "#score": cristals, coins, tickets, stars.
   std::vector<std::string> score() const {
     auto it = std::find(lines.begin(), lines.end(), "#score");

@@ -33,8 +33,8 @@ TEST_F(ServicesWindow, TheReviewPromptTakesTheKeysAndStandsAsideWhileARewardShow
   const std::string tap = "press Add_reward.Show_open_chest\nwait 1\n";
   const std::string script = "wait 1.2\npress Pass_panel.Open\nwait 1\npress Pass_reward.Add_reward 0\nwait 1\n" +
                              tap + a.shot("on_pass") + "press Panel_Manager.Back_main\nwait 1\n" + a.shot("asked") +
-                             // The focus ring on the page under the prompt: Return presses nothing there.
-                             "key Tab Tab Tab Return\nwait 1\n" + a.shot("keys") +
+                             // Tab walks the prompt's own buttons only, never the page under it.
+                             "key Tab Tab Tab\nwait 1\n" + a.shot("keys") +
                              // A reward opened while it is asked: the prompt waits for it to close.
                              "press Pass_reward.Add_reward 1\nwait 1\n" + a.shot("reward") + tap +
                              a.shot("again") + "press Review_prompt.Later\nwait 0.6\n" + a.shot("answered") +
@@ -51,6 +51,7 @@ TEST_F(ServicesWindow, TheReviewPromptTakesTheKeysAndStandsAsideWhileARewardShow
   EXPECT_TRUE(asked.has("#review_prompt"));
   const Shot keys = a.read_shot("keys");
   EXPECT_TRUE(keys.has("#review_prompt"));
+  EXPECT_TRUE(keys.focus_in("review_prompt")) << keys.focus();
   EXPECT_FALSE(keys.has("#addreward_panel")) << "a key reached the page under the prompt";
   const Shot reward = a.read_shot("reward");
   EXPECT_TRUE(reward.has("#addreward_panel"));
