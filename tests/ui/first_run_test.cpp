@@ -127,8 +127,8 @@ TEST_F(AppRun, AFirstRunWithTheKeyboardAlone) {
   const auto r = run("wait 1\n" + shot("language") +
                         "key Tab Return\nwait 0.6\n" + shot("name") +
                         "keys Mira\n"
-                        "key Tab Tab Tab Space\nwait 0.3\n"
-                        "key Shift+Tab Shift+Tab Shift+Tab Return\nwait 0.6\n" + shot("main") +
+                        "key Tab Tab Tab Tab Space\nwait 0.3\n"
+                        "key Shift+Tab Shift+Tab Shift+Tab Shift+Tab Return\nwait 0.6\n" + shot("main") +
                         "key Tab Return\nwait 0.5\n" + shot("menu") +
                         "key F11\nwait 0.3\n" + shot("full") +
                         "key F11\nwait 0.3\n" + shot("windowed") +
