@@ -49,11 +49,17 @@ void Scheduler::start_routine(Owner owner, std::string name, Routine routine) {
   Entry entry{owner, std::move(name), Kind::routine, {}, {}, routine.release()};
   if (!entry.handle) return;
   catch_up();
-  resume(std::move(entry));
+  if (const auto wait = resume(entry)) add(now_ + *wait, std::move(entry));
 }
 
-void Scheduler::resume(Entry entry) {
-  running_.push_back({entry.owner, entry.name});
+void Scheduler::requeue(double at, std::map<Key, Entry>::node_type node) {
+  node.key() = Key{at, ++seq_};
+  queue_.insert(std::move(node));
+  if (on_change) on_change();
+}
+
+std::optional<double> Scheduler::resume(Entry& entry) {
+  running_.push_back({entry.owner, &entry.name});
   const std::size_t frame = running_.size() - 1;  // by index: nested starts may grow the vector
   entry.handle.resume();
   const bool stopped = running_[frame].stopped;
@@ -67,22 +73,22 @@ void Scheduler::resume(Entry entry) {
   }
   if (stopped || entry.handle.done()) {
     entry.handle.destroy();
-    return;
+    entry.handle = {};
+    return std::nullopt;
   }
-  const double wait = promise.wait > 0 ? promise.wait : kFrame;
-  add(now_ + wait, std::move(entry));
+  return promise.wait > 0 ? promise.wait : kFrame;
 }
 
 void Scheduler::stop_routine(Owner owner, std::string_view name) {
   erase_if_matching([&](const Entry& e) { return e.kind == Kind::routine && e.owner == owner && e.name == name; });
   // Instances running now (the current one, or one that started it) end when they next suspend.
   for (Running& r : running_)
-    if (r.owner == owner && r.name == name) r.stopped = true;
+    if (r.owner == owner && *r.name == name) r.stopped = true;
 }
 
 bool Scheduler::routine_running(Owner owner, std::string_view name) const {
   for (const Running& r : running_)
-    if (!r.stopped && r.owner == owner && r.name == name) return true;
+    if (!r.stopped && r.owner == owner && *r.name == name) return true;
   for (const auto& [key, e] : queue_)
     if (e.kind == Kind::routine && e.owner == owner && e.name == name) return true;
   return false;
@@ -107,18 +113,22 @@ void Scheduler::advance_to(double time) {
     auto node = queue_.extract(queue_.begin());
     const double at = node.key().first;
     if (at > now_) now_ = at;
-    Entry entry = std::move(node.mapped());
+    Entry& entry = node.mapped();
     switch (entry.kind) {
-      case Kind::call:
-        entry.call();
+      case Kind::call: {
+        // The node goes before the call runs: the call may schedule, cancel or clear anything.
+        const auto call = std::move(entry.call);
+        node = {};
+        call();
         break;
+      }
       case Kind::routine:
-        resume(std::move(entry));
+        if (const auto wait = resume(entry)) requeue(now_ + *wait, std::move(node));
         break;
       case Kind::fixed: {
         auto step = entry.step;
         // Re-queue first so that the step may stop itself.
-        add(at + kFixedStep, std::move(entry));
+        requeue(at + kFixedStep, std::move(node));
         step(kFixedStep);
         break;
       }

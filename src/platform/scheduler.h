@@ -113,7 +113,11 @@ class Scheduler {
   void add(double at, Entry entry);
   // Moves the time on to the driver's, unless entries are being run (they keep their own times).
   void catch_up();
-  void resume(Entry entry);
+  // Resumes the routine; returns the delay after which it runs again, or nothing once it is over
+  // (the handle is then destroyed).
+  std::optional<double> resume(Entry& entry);
+  // Queues an entry again in the node it was taken out in: no allocation for a routine's steps.
+  void requeue(double at, std::map<Key, Entry>::node_type node);
   template <typename Pred>
   void erase_if_matching(Pred pred);
 
@@ -125,7 +129,7 @@ class Scheduler {
   // nested in it. Any of them can be stopped while it runs, and each still counts as running.
   struct Running {
     Owner owner;
-    std::string name;
+    const std::string* name;  // the entry's own, alive while it runs
     bool stopped = false;
   };
   std::vector<Running> running_;
