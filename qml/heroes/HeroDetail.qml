@@ -202,11 +202,19 @@ Item {
             text: (page.texts.class_t.p.text || "")
             maxWidth: page.width / 2 - 10
         }
+        RarityMark {
+            objectName: "rarity_mark"
+            anchors.verticalCenter: parent.verticalCenter
+            size: 18
+            mark: page.rarityEl.p.mark || ""
+            tint: page.rarityColor
+        }
         Tag {
             objectName: "rarity_t"
             text: (page.texts.rarity_t.p.text || "")
+            spoken: page.rarityEl.p.mark ? page.rarityEl.p.mark + ", " + text : ""
             tint: page.rarityColor
-            maxWidth: page.width / 2 - 10
+            maxWidth: page.width / 2 - 50
         }
     }
     GameText {

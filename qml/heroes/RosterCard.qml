@@ -107,6 +107,14 @@ Item {
         border.width: 2
         GameText { anchors.centerIn: parent; text: "▲"; font.pixelSize: 15 }
     }
+    // The rarity's numeral, also on a locked card, whose colour is greyed.
+    RarityMark {
+        objectName: "rarity_mark"
+        x: parent.width - width - 6; y: 90
+        size: 15
+        mark: card.rarityEl.p.mark || ""
+        tint: card.tint
+    }
     // The active hero.
     Rectangle {
         objectName: card.choseEl.p.visible === true ? "chose_" + card.heroId : ""

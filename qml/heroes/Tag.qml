@@ -6,6 +6,8 @@ Rectangle {
     id: tag
     property alias text: label.text
     property color tint: "#7a63e0"
+    // What a screen reader says, when it is more than the word shown.
+    property string spoken: ""
     property real maxWidth: 220
     width: Math.min(maxWidth, label.implicitWidth + 28)
     height: 34
@@ -22,5 +24,6 @@ Rectangle {
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 10
         color: Qt.lighter(tag.tint, 1.4)
+        Accessible.name: tag.spoken !== "" ? tag.spoken : text
     }
 }

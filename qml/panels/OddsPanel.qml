@@ -40,16 +40,25 @@ Item {
                     // A rarity's name on a dark pill, so that its colour reads on the page's purple.
                     Rectangle {
                         visible: index >= 6
+                        id: pill
                         x: 4; y: 5
-                        width: 144; height: 32
+                        width: 170; height: 32
                         radius: 16
                         color: "#e01a0c46"
                         border.color: label.p.color || Theme.outline
                         border.width: 2
+                        RarityMark {
+                            id: mark
+                            anchors.verticalCenter: parent.verticalCenter
+                            x: 2
+                            size: 15
+                            mark: label.p.mark || ""
+                            tint: label.p.color || Theme.outline
+                        }
                     }
                     GameText {
-                        x: 10; y: 0
-                        width: index >= 6 ? 132 : 190
+                        x: index >= 6 ? pill.x + mark.width + 8 : 10; y: 0
+                        width: index >= 6 ? pill.width - mark.width - 14 : 190
                         height: index >= 6 ? 42 : 38
                         verticalAlignment: Text.AlignVCenter
                         text: label.p.text || ""
@@ -57,11 +66,12 @@ Item {
                         fontSizeMode: Text.Fit
                         minimumPixelSize: 11
                         color: label.p.color || Theme.text
+                        Accessible.name: (index >= 6 && label.p.mark ? label.p.mark + ", " : "") + text
                     }
                     GameText {
                         anchors.right: parent.right
                         anchors.rightMargin: 10
-                        width: parent.width - (index >= 6 ? 156 : 210)
+                        width: parent.width - (index >= 6 ? 182 : 210)
                         height: index >= 6 ? 42 : 38
                         horizontalAlignment: Text.AlignRight
                         verticalAlignment: Text.AlignVCenter

@@ -115,6 +115,8 @@ Item {
                 anchors.centerIn: parent
                 width: Math.min(implicitWidth, parent.width - 24)
                 text: root.rarityLine.p.text || ""
+                // A new hero's line names its rarity: the numeral on the card is read with it.
+                Accessible.name: (card.ownerName === "" && card.rarityEl.p.mark ? card.rarityEl.p.mark + ", " : "") + text
                 color: root.rarityLine.p.color ? root.rarityLine.p.color : Theme.text
                 font.pixelSize: 28
             }

@@ -101,6 +101,14 @@ Item {
             source: Bridge.art(card.chrome ? "Frame/rarity_6" : "Frame/card")
             sourceSize.width: 360; sourceSize.height: 480
         }
+        // The rarity's numeral over its colour, in the card's corner.
+        RarityMark {
+            objectName: "rarity_mark"
+            x: 18; y: 18
+            size: 24
+            mark: card.rarityEl.p.mark || ""
+            tint: card.rarityColor
+        }
         Rectangle {
             visible: card.showName
             anchors.horizontalCenter: parent.horizontalCenter

@@ -88,12 +88,8 @@ void Hero_full_info::Open_panel(int new_id) {
   class_t.set_text(loc.text("Hero.Class_" + std::to_string(row->class_n)));
   if (hero) Show_booty_progress(false);
 
-  if (row->rarity == 6) {
-    chromo.set_visible(true);
-  } else {
-    chromo.set_visible(false);
-    Color_rarity();
-  }
+  chromo.set_visible(row->rarity == 6);
+  Color_rarity();
   Stat();
   Rarity_text();
   Block_text();

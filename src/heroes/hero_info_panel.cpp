@@ -70,6 +70,7 @@ Hero_info_panel::Hero_info_panel(core::Context& ctx) : ctx_(ctx) {
   rank_sprite = blank_names(kRanks);
   icon_sprite = blank_names(n);
   icon_box_sprite = blank_names(n);
+  rarity_i.set("mark", std::string{});  // published from the start, as the layout reads it
 }
 
 core::Hero* Hero_info_panel::record(bool active) const {
@@ -164,8 +165,17 @@ std::optional<Color32> Hero_info_panel::Rarity_color(int rarity) {
   }
 }
 
+std::string Hero_info_panel::Rarity_mark(int rarity) {
+  // A numeral reads the same in every language and shows the rank at a glance.
+  static constexpr std::array<const char*, 7> kMarks{"I", "II", "III", "IV", "V", "VI", "VII"};
+  if (rarity < 0 || rarity >= static_cast<int>(kMarks.size())) return {};
+  return kMarks[static_cast<std::size_t>(rarity)];
+}
+
 void Hero_info_panel::Color_rarity() {
-  if (auto c = Rarity_color(catalogue_rarity(id))) rarity_i.set_color(c->hex());
+  const int rarity = catalogue_rarity(id);
+  if (auto c = Rarity_color(rarity)) rarity_i.set_color(c->hex());
+  rarity_i.set("mark", Rarity_mark(rarity));
 }
 
 std::string Hero_info_panel::Portrait(int hero_id, int skin) {

@@ -113,6 +113,9 @@ class Hero_info_panel {
   static Band Rank_band(int booty);
   // Backdrop and card colour of a catalogue rarity; nullopt for rarity 6, which keeps its colour.
   static std::optional<Color32> Rarity_color(int rarity);
+  // The mark shown beside the colour, so that no rarity is told by its colour alone ("I" to
+  // "VII"); empty outside the seven rarities. Published with the colour as rarity_i's "mark".
+  static std::string Rarity_mark(int rarity);
   // "Hero/Hero_<id>_<skin>"
   static std::string Portrait(int hero_id, int skin);
 

@@ -71,12 +71,9 @@ void Add_hero::Show(int n) {
 
   Show_skin(false);
 
-  if (catalogue_rarity(n) == 6) {
-    chrome.set_visible(true);
-  } else {
-    chrome.set_visible(false);
-    Color_rarity();
-  }
+  // Rarity 6 has no colour of its own and keeps the last one; every rarity gets its mark.
+  chrome.set_visible(catalogue_rarity(n) == 6);
+  Color_rarity();
   rarity_t.set_color(rarity_i.get_string("color"));
 }
 

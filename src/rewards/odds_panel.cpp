@@ -78,6 +78,7 @@ void Odds_panel::Show() {
     // Each rarity in its own colour; the top rarity has no single one, so a pale prism pink.
     const auto colour = heroes::Hero_info_panel::Rarity_color(r);
     label_t[static_cast<std::size_t>(6 + r)].set("color", colour ? colour->hex() : std::string("#ffc8f4"));
+    label_t[static_cast<std::size_t>(6 + r)].set("mark", heroes::Hero_info_panel::Rarity_mark(r));
   }
   note_t.set_text(tr("Odds.Note"));
 }

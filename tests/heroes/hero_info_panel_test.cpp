@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "support/world.h"
 
 namespace {
@@ -171,19 +173,27 @@ TEST(HeroCardSkins, ShowsTheOwnedLookOrTheDefaultOne) {
   EXPECT_EQ(w.card.hero_tr.sprite(), "Hero/Hero_16_0");
 }
 
-TEST(HeroCardColours, RarityTintsAndRaritySixKeepsItsColour) {
+TEST(HeroCardColours, EachRarityHasItsTintAndAMarkOfItsOwn) {
   Card w;
-  const std::pair<int, std::string> cases[] = {
-      {0, "#95d6f4"}, {11, "#2edd1c"}, {14, "#0386f8"}, {19, "#b116ee"}, {26, "#ef4140"}, {36, "#f8c820"}};
-  for (const auto& [hero_id, colour] : cases) {
-    w.card.id = hero_id;
+  struct Case {
+    int hero_id;
+    int rarity;
+    std::string colour;  // rarity 6 keeps the colour of the card before
+  };
+  const Case cases[] = {{0, 0, "#95d6f4"},  {11, 1, "#2edd1c"}, {14, 2, "#0386f8"}, {19, 3, "#b116ee"},
+                        {26, 4, "#ef4140"}, {36, 5, "#f8c820"}, {39, 6, "#f8c820"}};
+  std::set<std::string> marks;
+  for (const auto& c : cases) {
+    ASSERT_EQ(w.heroes.row(c.hero_id)->rarity, c.rarity);
+    w.card.id = c.hero_id;
     w.card.Color_rarity();
-    EXPECT_EQ(w.card.rarity_i.get_string("color"), colour) << hero_id;
+    EXPECT_EQ(w.card.rarity_i.get_string("color"), c.colour) << c.hero_id;
+    const std::string mark = w.card.rarity_i.get_string("mark");
+    EXPECT_EQ(mark, heroes::Hero_info_panel::Rarity_mark(c.rarity)) << c.hero_id;
+    EXPECT_FALSE(mark.empty()) << c.hero_id;
+    marks.insert(mark);
   }
-  ASSERT_EQ(w.heroes.row(39)->rarity, 6);
-  w.card.id = 39;
-  w.card.Color_rarity();
-  EXPECT_EQ(w.card.rarity_i.get_string("color"), "#f8c820");
+  EXPECT_EQ(marks.size(), 7u);  // no two rarities share a mark
 }
 
 TEST(HeroCardResources, LoadersNameEveryPicture) {

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "core/start_game.h"
+#include "heroes/hero_info_panel.h"
 #include "rewards/odds_by_every_branch.h"
 #include "support/world.h"
 
@@ -222,6 +223,9 @@ TEST(OddsPage, ShowsTheOddsOfTheWeightsAsTheyStandAndClosesOnBack) {
   EXPECT_EQ(page.value_t[0].text(), "45–150");
   const std::string rare = page.value_t[6 + 2].text();
   EXPECT_EQ(rare.rfind("new hero 45.", 0), 0u) << rare;
+  for (int r = 0; r < 7; ++r)  // each rarity's label carries its mark beside its colour
+    EXPECT_EQ(page.label_t[static_cast<std::size_t>(6 + r)].get_string("mark"),
+              heroes::Hero_info_panel::Rarity_mark(r)) << r;
 
   // After a chest the page shows the new weights, not the ones it was first opened with.
   w.rec().chest_chanсe = Chest_weights::kBase;

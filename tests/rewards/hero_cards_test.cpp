@@ -105,6 +105,7 @@ TEST(NewHeroCard, RaritySixGetsTheFrameOthersTheRarityColour) {
   w.card.Show(39);
   EXPECT_TRUE(w.card.chrome.visible());
   EXPECT_EQ(w.card.rarity_i.get_string("color"), "#b116ee");  // kept from the card before
+  EXPECT_EQ(w.card.rarity_i.get_string("mark"), heroes::Hero_info_panel::Rarity_mark(6));
   EXPECT_EQ(w.card.rarity_t.text(), "1/5 " + w.text("Hero.Rarity_6"));
 }
 
