@@ -14,6 +14,7 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <set>
@@ -57,10 +58,12 @@ class Scene : public testing_support::WindowTest {
     a.setQuitOnLastWindowClosed(false);
     return a;
   }
-  void start(const std::function<void(nlohmann::json&)>& record = {}) {
+  // `settings`, when given, is the data directory's settings.json.
+  void start(const std::function<void(nlohmann::json&)>& record = {}, const nlohmann::json& settings = {}) {
     AppRun& d = app();
     d.flags = {"--seed", "1"};
     ASSERT_TRUE(d.player(record));
+    if (!settings.is_null()) std::ofstream(d.data() / "settings.json") << settings.dump();
     app_ = testing_support::in_process_app(qt(), d.data());
     ASSERT_FALSE(app_->start("scene_ui_test").has_value());
     loading_at_start_ = count(is_loading_screen);
@@ -244,6 +247,23 @@ TEST_F(Scene, AtRestWithChestsWaitingNothingMoves) {
   EXPECT_EQ(moving(), std::vector<std::string>{}) << "while the window is hidden";
   app_->window()->show();
   EXPECT_TRUE(run_until(chest_moves)) << "shown again, the chests invite again";
+}
+
+// With reduced motion on, a chest that can be opened shows still from the first frame: while the
+// start's own fades end, the chests never move, and at rest nothing starts again.
+TEST_F(Scene, WithReducedMotionAChestWaitingNeverMoves) {
+  start([](nlohmann::json& r) { r["chest_1_count"] = 2; }, {{"reduced_motion", true}});
+  std::set<std::string> chest_motion;
+  const auto at_rest = [&] {
+    const auto m = moving();
+    for (const std::string& s : m)
+      if (s.find("ChestPanel.qml") != std::string::npos) chest_motion.insert(s);
+    return m.empty();
+  };
+  EXPECT_TRUE(run_until(at_rest, 30000)) << testing::PrintToString(moving());
+  // Watched for longer than the attract motion takes to start.
+  EXPECT_FALSE(run_until([&] { return !at_rest(); }, 3000)) << testing::PrintToString(moving());
+  EXPECT_EQ(chest_motion, std::set<std::string>{});
 }
 
 }  // namespace
