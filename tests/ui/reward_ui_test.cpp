@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -158,106 +159,111 @@ class RewardWindow : public testing_support::WindowTest {
 };
 
 TEST_F(RewardWindow, RoyalChestShowsEveryStepOnceInOrderAndTheRecordHoldsThem) {
-  AppRun& d = player("royal", [](json& r) { rich_chest(r, kRoyal); });
-  const Played p = open_royal_chest(d, 14);
-  EXPECT_EQ(p.err.find("qrc:"), std::string::npos) << p.err;
+  // With reduced motion the chest keeps every step; only its motion goes.
+  for (const bool reduced_motion : {false, true}) {
+    SCOPED_TRACE(reduced_motion ? "reduced motion" : "full motion");
+    AppRun& d = player(reduced_motion ? "royal_still" : "royal", [](json& r) { rich_chest(r, kRoyal); });
+    if (reduced_motion) std::ofstream(d.data() / "settings.json") << json{{"reduced_motion", true}}.dump();
+    const Played p = open_royal_chest(d, 14);
+    EXPECT_EQ(p.err.find("qrc:"), std::string::npos) << p.err;
 
-  // The quick second press spent nothing more and raised no "no cristals" notice.
-  EXPECT_EQ(p.closed.step(), 2);
-  EXPECT_FALSE(p.closed.has(sheet_.text("Info.NoCristal")));
-  EXPECT_FALSE(p.closed.has("#ads_panel"));
-  EXPECT_FALSE(p.closed.has("#count_item"));  // no counter before the chest opens
+    // The quick second press spent nothing more and raised no "no cristals" notice.
+    EXPECT_EQ(p.closed.step(), 2);
+    EXPECT_FALSE(p.closed.has(sheet_.text("Info.NoCristal")));
+    EXPECT_FALSE(p.closed.has("#ads_panel"));
+    EXPECT_FALSE(p.closed.has("#count_item"));  // no counter before the chest opens
 
-  // Closed chest, coins, main items, bonus items, summary, then back on the main panel.
-  ASSERT_GE(p.steps.size(), 5u);
-  ASSERT_EQ(p.steps[1].step(), kCoins);
-  EXPECT_EQ(p.steps.back().step(), -1);
-  EXPECT_TRUE(p.steps.back().has("#main_panel"));
-  const auto summary_at = std::find_if(p.steps.begin(), p.steps.end(), [](const Shot& s) { return s.step() == kSummary; });
-  ASSERT_NE(summary_at, p.steps.end());
-  ASSERT_EQ(summary_at + 2, p.steps.end()) << "one tap after the summary closes the panel";
-  const Shot& summary = *summary_at;
+    // Closed chest, coins, main items, bonus items, summary, then back on the main panel.
+    ASSERT_GE(p.steps.size(), 5u);
+    ASSERT_EQ(p.steps[1].step(), kCoins);
+    EXPECT_EQ(p.steps.back().step(), -1);
+    EXPECT_TRUE(p.steps.back().has("#main_panel"));
+    const auto summary_at = std::find_if(p.steps.begin(), p.steps.end(), [](const Shot& s) { return s.step() == kSummary; });
+    ASSERT_NE(summary_at, p.steps.end());
+    ASSERT_EQ(summary_at + 2, p.steps.end()) << "one tap after the summary closes the panel";
+    const Shot& summary = *summary_at;
 
-  // The counter counts down the steps still to come, main items first, then bonus items; a new
-  // hero's card (a bonus item) fills the stage and goes without it, and still counts as a step.
-  std::vector<const Shot*> main, bonus;
-  for (auto it = p.steps.begin() + 2; it != summary_at; ++it) {
-    const std::string caption = it->named("count_t");
-    if (it->step() == kHero) {
-      EXPECT_EQ(caption, "") << "the counter stood over the new hero's card";
-      bonus.push_back(&*it);
-      continue;
-    }
-    if (caption == sheet_.text("AddReward.Item_count")) {
-      EXPECT_TRUE(bonus.empty()) << "a main item after a bonus item";
-      main.push_back(&*it);
-    } else {
-      EXPECT_EQ(caption, sheet_.text("AddReward.Bonus_count"));
-      bonus.push_back(&*it);
-    }
-  }
-  EXPECT_EQ(amount(p.steps[1].named("item_count_t")), static_cast<int>(main.size()));
-  for (std::size_t i = 0; i < main.size(); ++i)
-    EXPECT_EQ(amount(main[i]->named("item_count_t")), static_cast<int>(main.size() - 1 - i));
-  for (std::size_t i = 0; i < bonus.size(); ++i)
-    if (bonus[i]->step() != kHero) EXPECT_EQ(amount(bonus[i]->named("item_count_t")), static_cast<int>(bonus.size() - 1 - i));
-
-  // What the steps gave; every step is one item.
-  int cristals = 0, tickets = 0, doubler = 0, new_hero = -1;
-  std::map<int, int> power;
-  std::multiset<int> power_steps;
-  const int coins = amount(p.steps[1].named("amount"));
-  for (const Shot* s : main) EXPECT_TRUE(s->step() == kCristals || s->step() == kPower) << s->key();
-  for (const auto* group : {&main, &bonus}) {
-    for (const Shot* s : *group) {
-      const int a = amount(s->named("amount"));
-      switch (s->step()) {
-        case kCristals: cristals += a; break;
-        case kTickets: tickets += a; break;
-        case kDoubler: doubler += a; break;
-        case kPower:
-          power[sheet_.hero_named(s->named("name_t"))] += a;
-          power_steps.insert(a);
-          break;
-        case kHero: new_hero = sheet_.hero_named(s->named("name_t")); break;
-        default: ADD_FAILURE() << "unexpected step " << s->key();
+    // The counter counts down the steps still to come, main items first, then bonus items; a new
+    // hero's card (a bonus item) fills the stage and goes without it, and still counts as a step.
+    std::vector<const Shot*> main, bonus;
+    for (auto it = p.steps.begin() + 2; it != summary_at; ++it) {
+      const std::string caption = it->named("count_t");
+      if (it->step() == kHero) {
+        EXPECT_EQ(caption, "") << "the counter stood over the new hero's card";
+        bonus.push_back(&*it);
+        continue;
+      }
+      if (caption == sheet_.text("AddReward.Item_count")) {
+        EXPECT_TRUE(bonus.empty()) << "a main item after a bonus item";
+        main.push_back(&*it);
+      } else {
+        EXPECT_EQ(caption, sheet_.text("AddReward.Bonus_count"));
+        bonus.push_back(&*it);
       }
     }
-  }
-  // The draws of seed 1 reach every kind of step this test is about.
-  EXPECT_GT(cristals, 0);
-  EXPECT_FALSE(power.empty());
-  EXPECT_GT(tickets + doubler, 0);
-  ASSERT_GE(new_hero, 11);
+    EXPECT_EQ(amount(p.steps[1].named("item_count_t")), static_cast<int>(main.size()));
+    for (std::size_t i = 0; i < main.size(); ++i)
+      EXPECT_EQ(amount(main[i]->named("item_count_t")), static_cast<int>(main.size() - 1 - i));
+    for (std::size_t i = 0; i < bonus.size(); ++i)
+      if (bonus[i]->step() != kHero) EXPECT_EQ(amount(bonus[i]->named("item_count_t")), static_cast<int>(bonus.size() - 1 - i));
 
-  // The summary shows every item.
-  EXPECT_EQ(summary.line(0), coins);
-  EXPECT_EQ(summary.line(1) + summary.line(10), cristals);
-  std::multiset<int> power_lines;
-  for (int i = 2; i <= 8; ++i)
-    if (summary.has("#reward_add_" + std::to_string(i))) power_lines.insert(summary.line(i));
-  EXPECT_EQ(power_lines, power_steps);
-  EXPECT_EQ(summary.line(11), doubler);
-  EXPECT_EQ(summary.line(12), tickets);
-  EXPECT_EQ(summary.after("reward_add_9", 2), sheet_.text("Hero.Name_" + std::to_string(new_hero)));
+    // What the steps gave; every step is one item.
+    int cristals = 0, tickets = 0, doubler = 0, new_hero = -1;
+    std::map<int, int> power;
+    std::multiset<int> power_steps;
+    const int coins = amount(p.steps[1].named("amount"));
+    for (const Shot* s : main) EXPECT_TRUE(s->step() == kCristals || s->step() == kPower) << s->key();
+    for (const auto* group : {&main, &bonus}) {
+      for (const Shot* s : *group) {
+        const int a = amount(s->named("amount"));
+        switch (s->step()) {
+          case kCristals: cristals += a; break;
+          case kTickets: tickets += a; break;
+          case kDoubler: doubler += a; break;
+          case kPower:
+            power[sheet_.hero_named(s->named("name_t"))] += a;
+            power_steps.insert(a);
+            break;
+          case kHero: new_hero = sheet_.hero_named(s->named("name_t")); break;
+          default: ADD_FAILURE() << "unexpected step " << s->key();
+        }
+      }
+    }
+    // The draws of seed 1 reach every kind of step this test is about.
+    EXPECT_GT(cristals, 0);
+    EXPECT_FALSE(power.empty());
+    EXPECT_GT(tickets + doubler, 0);
+    ASSERT_GE(new_hero, 11);
 
-  // Closing wrote the record (the app was killed after, not quit) and refreshed the counters.
-  const json& rec = p.record;
-  EXPECT_EQ(rec["cristals_count"], cristals);
-  EXPECT_EQ(rec["coint_count"], coins);
-  EXPECT_EQ(rec["ticket_count"], tickets);
-  EXPECT_EQ(rec["token_x2_count"], doubler);
-  for (const auto& [id, gained] : power) {
-    ASSERT_NE(hero(rec, id), nullptr) << id;
-    EXPECT_EQ((*hero(rec, id))["power"], gained) << id;
+    // The summary shows every item.
+    EXPECT_EQ(summary.line(0), coins);
+    EXPECT_EQ(summary.line(1) + summary.line(10), cristals);
+    std::multiset<int> power_lines;
+    for (int i = 2; i <= 8; ++i)
+      if (summary.has("#reward_add_" + std::to_string(i))) power_lines.insert(summary.line(i));
+    EXPECT_EQ(power_lines, power_steps);
+    EXPECT_EQ(summary.line(11), doubler);
+    EXPECT_EQ(summary.line(12), tickets);
+    EXPECT_EQ(summary.after("reward_add_9", 2), sheet_.text("Hero.Name_" + std::to_string(new_hero)));
+
+    // Closing wrote the record (the app was killed after, not quit) and refreshed the counters.
+    const json& rec = p.record;
+    EXPECT_EQ(rec["cristals_count"], cristals);
+    EXPECT_EQ(rec["coint_count"], coins);
+    EXPECT_EQ(rec["ticket_count"], tickets);
+    EXPECT_EQ(rec["token_x2_count"], doubler);
+    for (const auto& [id, gained] : power) {
+      ASSERT_NE(hero(rec, id), nullptr) << id;
+      EXPECT_EQ((*hero(rec, id))["power"], gained) << id;
+    }
+    ASSERT_EQ(rec["list_hero"].size(), 4u);
+    EXPECT_EQ(rec["list_hero"][3]["id"], new_hero);
+    const auto counters = p.steps.back().score();
+    ASSERT_EQ(counters.size(), 4u);
+    EXPECT_EQ(counters[0], std::to_string(cristals));
+    EXPECT_EQ(counters[1], std::to_string(coins));
+    EXPECT_EQ(counters[2], std::to_string(tickets));
   }
-  ASSERT_EQ(rec["list_hero"].size(), 4u);
-  EXPECT_EQ(rec["list_hero"][3]["id"], new_hero);
-  const auto counters = p.steps.back().score();
-  ASSERT_EQ(counters.size(), 4u);
-  EXPECT_EQ(counters[0], std::to_string(cristals));
-  EXPECT_EQ(counters[1], std::to_string(coins));
-  EXPECT_EQ(counters[2], std::to_string(tickets));
 }
 
 TEST_F(RewardWindow, BackKeyMidChestCreditsWhatIsLeftAndWritesTheRecord) {
