@@ -9,6 +9,7 @@
 # Exits 77 (skipped) only when this machine has no way to run the bus.
 import json
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -226,7 +227,12 @@ try:
         wait_for("the menu to close", lambda: not named(app, pyatspi.ROLE_PANEL, tr["Menu.Title"]))
 
         # The royal chest, step by step: the stage says which step it shows in its description.
-        press(wait_for("the royal chest", lambda: named(app, pyatspi.ROLE_PUSH_BUTTON, tr["Chest.Name_2"])))
+        royal = wait_for("the royal chest", lambda: named(app, pyatspi.ROLE_PUSH_BUTTON, tr["Chest.Name_2"]))
+        # Its name says what it costs.
+        price = re.escape(tr["Access.Cristals"]).replace("%1", r"\d+")
+        if not re.search(price, royal.name or ""):
+            failures.append("royal chest (%s): %r names no price" % (language, royal.name))
+        press(royal)
         screen("Access.Reward")
         steps = set()
         same, last = 0, None
