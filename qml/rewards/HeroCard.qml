@@ -104,8 +104,8 @@ Item {
         // The rarity's numeral over its colour, in the card's corner.
         RarityMark {
             objectName: "rarity_mark"
-            x: 18; y: 18
-            size: 24
+            x: 24; y: 24
+            size: 30
             mark: card.rarityEl.p.mark || ""
             tint: card.rarityColor
         }
