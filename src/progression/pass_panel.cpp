@@ -3,7 +3,7 @@
 #include "core/save.h"
 
 namespace progression {
-Pass_reward::Pass_reward(core::Context& ctx, int n, const Pass_node& node)
+Pass_reward::Pass_reward(core::Context& ctx, int n, const Pass_node& node, const bool& blocked)
     : pass_active(node.paid),
       id(node.id),
       open_lv(node.level),
@@ -12,14 +12,13 @@ Pass_reward::Pass_reward(core::Context& ctx, int n, const Pass_node& node)
       type_Reward(type_of_kind(node.kind)),
       icon(reward_picture(node.kind, node.count, node.skin)),
       ctx_(ctx),
-      n_(n) {
+      n_(n),
+      blocked_(blocked) {
   panel.set_sprite(panel_1);
   icon.set("level", open_lv);
   icon.set("paid", pass_active);
   icon.set("amount", reward_amount(node.kind, node.count));
   panel.set("ready", false);
-  ctx.ev.block_ads_event.subscribe([this] { Block(); });
-  ctx.ev.no_block_ads_event.subscribe([this] { No_Block(); });
 }
 
 bool Pass_reward::claimed() const {
@@ -44,7 +43,7 @@ void Pass_reward::Show() {
 }
 
 void Pass_reward::Add_reward() {
-  if (block_click) return;
+  if (blocked_) return;
   auto& rec = ctx_.save.save;
   if (rec.lv_pass_count < open_lv) {
     ctx_.ev.info_event.publish(ctx_.pf.localization.text("Info.NoToken"));
@@ -77,8 +76,10 @@ void Pass_reward::bind(ui::Registry& ui) {
 Pass_panel::Pass_panel(core::Context& ctx, const std::vector<Pass_node>& nodes) : ctx_(ctx) {
   ctx.ev.new_token_event.subscribe([this] { New_token(); });
   ctx.ev.open_pass_panel_event.subscribe([this] { Open_panel(); });
+  ctx.ev.block_ads_event.subscribe([this] { blocked_ = true; });
+  ctx.ev.no_block_ads_event.subscribe([this] { blocked_ = false; });
   for (std::size_t i = 0; i < nodes.size(); ++i)
-    list_reward.push_back(std::make_unique<Pass_reward>(ctx, static_cast<int>(i), nodes[i]));
+    list_reward.push_back(std::make_unique<Pass_reward>(ctx, static_cast<int>(i), nodes[i], blocked_));
   reward_mass.set("count", static_cast<int>(list_reward.size()));
   line_active_mass.set("count", kPassLevels);
   n_line_active_mass.set("count", kPassLevels);

@@ -15,7 +15,9 @@ class Pass_reward {
  public:
 
   // `n` is the node's place among all nodes of the pass, the number the window knows it by.
-  Pass_reward(core::Context& ctx, int n, const Pass_node& node);
+  // `blocked` is the pass's one flag, set while an advertisement is being fetched: taps then do
+  // nothing.
+  Pass_reward(core::Context& ctx, int n, const Pass_node& node, const bool& blocked);
   Pass_reward(const Pass_reward&) = delete;
   Pass_reward& operator=(const Pass_reward&) = delete;
 
@@ -33,12 +35,9 @@ class Pass_reward {
   ui::Image icon;
   std::string panel_1 = "Pass/panel_1";
   std::string panel_2 = "Pass/panel_2";
-  bool block_click = false;
 
   void Show();
   void Add_reward();
-  void Block() { block_click = true; }
-  void No_Block() { block_click = false; }
   bool claimed() const;
   // Reached, unclaimed and open to the player: a tap now grants it.
   bool claimable() const;
@@ -49,6 +48,7 @@ class Pass_reward {
  private:
   core::Context& ctx_;
   int n_;
+  const bool& blocked_;
 };
 
 // The pass: points into levels, levels past 70 into stored chests, buying a level or the paid
@@ -105,6 +105,8 @@ class Pass_panel {
 
  private:
   core::Context& ctx_;
+  // Taps on the nodes are ignored while an advertisement is being fetched.
+  bool blocked_ = false;
   // Each level past 70 is announced, and the answer comes back here: the call already running
   // converts the rest, so a large stored balance cannot nest a call per level.
   bool checking_ = false;

@@ -12,17 +12,15 @@ constexpr std::array<int, Rewards_panel::kLeagues> kLeagueBadge = {1, 3, 7, 11, 
 
 }  // namespace
 
-Reward::Reward(core::Context& ctx, int id_, const Road_node& node, int prev)
+Reward::Reward(core::Context& ctx, int id_, const Road_node& node, int prev, const bool& blocked)
     : id(id_),
       type_Reward(type_of_kind(node.kind)),
       reward_count(node.count),
       booty_count(node.threshold),
       prev_booty_count(prev),
       icon(reward_picture(node.kind, node.count, 0)),
-      ctx_(ctx) {
-  ctx.ev.block_ads_event.subscribe([this] { Block(); });
-  ctx.ev.no_block_ads_event.subscribe([this] { No_Block(); });
-}
+      ctx_(ctx),
+      blocked_(blocked) {}
 
 void Reward::Check_Reward() {
   const auto& rec = ctx_.save.save;
@@ -55,7 +53,7 @@ void Reward::Check_Reward() {
 }
 
 void Reward::Add_reward() {
-  if (block_click) return;
+  if (blocked_) return;
   auto& claimed = ctx_.save.save.reward_add[static_cast<std::size_t>(id)];
   if (active && !claimed) {
     // A request the hub would drop must not use up the node.
@@ -84,9 +82,11 @@ Rewards_panel::Rewards_panel(core::Context& ctx, const std::vector<Road_node>& r
   ctx.ev.new_reward_event.subscribe([this] { New_booty(); });
   ctx.ev.startGame_event.subscribe([this] { Start_game(); });
   ctx.ev.open_rewards_panel_event.subscribe([this] { Check_all(); });
+  ctx.ev.block_ads_event.subscribe([this] { blocked_ = true; });
+  ctx.ev.no_block_ads_event.subscribe([this] { blocked_ = false; });
   int prev = 0;
   for (std::size_t i = 0; i < road.size() && i < static_cast<std::size_t>(kRoadMax); ++i) {
-    list_reward.push_back(std::make_unique<Reward>(ctx, static_cast<int>(i), road[i], prev));
+    list_reward.push_back(std::make_unique<Reward>(ctx, static_cast<int>(i), road[i], prev, blocked_));
     prev = road[i].threshold;
     const std::string picture = list_reward.back()->icon.sprite();
     icon_reward_add.push_back(std::make_unique<ui::Image>(picture, false));

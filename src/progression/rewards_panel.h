@@ -14,7 +14,9 @@ namespace progression {
 class Reward {
  public:
 
-  Reward(core::Context& ctx, int id, const Road_node& node, int prev_booty_count);
+  // `blocked` is the road's one flag, set while an advertisement is being fetched: taps then do
+  // nothing. One flag for the road, not a listener per node.
+  Reward(core::Context& ctx, int id, const Road_node& node, int prev_booty_count, const bool& blocked);
   Reward(const Reward&) = delete;
   Reward& operator=(const Reward&) = delete;
 
@@ -32,21 +34,19 @@ class Reward {
   ui::Image icon;  // the reward's picture, fixed by the node's kind and count
   bool start = false;
   bool active = false;
-  bool block_click = false;
 
   static constexpr const char* kClaimedColor = "#ffb700";
   static constexpr const char* kActiveColor = "#3fb3f5";
 
   void Check_Reward();
   void Add_reward();
-  void Block() { block_click = true; }
-  void No_Block() { block_click = false; }
 
   // "Reward.<field>_<id>"
   void bind(ui::Registry& ui);
 
  private:
   core::Context& ctx_;
+  const bool& blocked_;
 };
 
 // The booty road: its nodes, the player's booty and league, and the main panel's summary (the
@@ -84,6 +84,8 @@ class Rewards_panel {
 
  private:
   core::Context& ctx_;
+  // Taps on the nodes are ignored while an advertisement is being fetched.
+  bool blocked_ = false;
   int shown_add_ = -1, shown_next_ = -1;  // the picture of each that shows, if any
 };
 
