@@ -33,11 +33,15 @@ bool Pass_reward::claimable() const {
 }
 
 void Pass_reward::Show() {
-  const auto& rec = ctx_.save.save;
-  if (pass_active) block.set_visible(!rec.buy_pass);
-  const bool done = claimed();
-  if (ctx_.ui.shown()) panel.set_sprite(done ? panel_2 : panel_1);
-  add.set_visible(done);
+  // The lock, the claimed mark and the card's look are only looked at; "ready" is what a tap on the
+  // node would do, and stays.
+  if (ctx_.ui.shown()) {
+    const auto& rec = ctx_.save.save;
+    if (pass_active) block.set_visible(!rec.buy_pass);
+    const bool done = claimed();
+    panel.set_sprite(done ? panel_2 : panel_1);
+    add.set_visible(done);
+  }
   static const ui::Element::Key k_ready("ready");
   panel.set(k_ready, claimable());
 }
@@ -112,6 +116,8 @@ void Pass_panel::Check_pass() {
 
 void Pass_panel::New_token() {
   Check_pass();
+  // The figures, the bar and the main panel's badge are only looked at.
+  if (!ctx_.ui.shown()) return;
   const auto& rec = ctx_.save.save;
   pass_t.set_text(std::to_string(rec.pass_count) + "/" + std::to_string(kPointsPerLevel));
   lv_pass_t.set_text(std::to_string(rec.lv_pass_count));
@@ -126,14 +132,14 @@ void Pass_panel::Check_claims() {
 }
 
 void Pass_panel::Show_panel() {
+  if (!ctx_.ui.shown()) return;
   const auto& rec = ctx_.save.save;
   buy_pass.set_visible(rec.buy_pass);
   no_buy_pass.set_visible(!rec.buy_pass);
   pass_t_2.set_text(std::to_string(rec.pass_count) + "/" + std::to_string(kPointsPerLevel));
   lv_pass_t_2.set_text(std::to_string(rec.lv_pass_count));
   slider_2.set_value(rec.pass_count);
-  // The track's segments are only looked at: with no window they are left as they were.
-  for (int i = 0; i < kPassLevels && ctx_.ui.shown(); ++i) {
+  for (int i = 0; i < kPassLevels; ++i) {
     const bool passed = rec.lv_pass_count >= i + 1;
     line_mass[static_cast<std::size_t>(i)].set_sprite(passed ? line_2 : line_1);
     n_line_mass[static_cast<std::size_t>(i)].set_sprite(passed ? n_line_2 : n_line_1);

@@ -24,29 +24,36 @@ Reward::Reward(core::Context& ctx, int id_, const Road_node& node, int prev, con
 
 void Reward::Check_Reward() {
   const auto& rec = ctx_.save.save;
-  if (!start) {
+  // Reached and claimed are the node's state; its figures, bar, tint and animation are only looked
+  // at, and with no window they are left as they were.
+  const bool shown = ctx_.ui.shown();
+  if (shown && !start) {
     start = true;
     booty_t.set_text(std::to_string(booty_count));
     if (type_Reward != Type_reward::chest && type_Reward != Type_reward::hero)
       reward_t.set_text(std::to_string(reward_count));
   }
-  slider.set_max(booty_count - prev_booty_count);
-  slider.set_value(rec.booty_count - prev_booty_count);
+  if (shown) {
+    slider.set_max(booty_count - prev_booty_count);
+    slider.set_value(rec.booty_count - prev_booty_count);
+  }
   if (rec.booty_count < booty_count) {
     active = false;
     reward_ok_panel.set_visible(false);
-    anima.play("Normal");
+    if (shown) anima.play("Normal");
     return;
   }
   reward_ok_panel.set_visible(true);
   if (rec.reward_add[static_cast<std::size_t>(id)]) {
     active = false;
     reward_ok.set_visible(true);
+    if (!shown) return;
     reward_ok_panel.set_color(kClaimedColor);
     anima.play("Normal");
   } else {
     active = true;
     reward_ok.set_visible(false);
+    if (!shown) return;
     reward_ok_panel.set_color(kActiveColor);
     anima.play("Active");
   }
@@ -119,6 +126,8 @@ int Rewards_panel::League(int booty) {
 }
 
 void Rewards_panel::New_booty() {
+  // The main panel's summary of the road: only looked at.
+  if (!ctx_.ui.shown()) return;
   const auto& rec = ctx_.save.save;
   const int booty = rec.booty_count;
   booty_t.set_text(std::to_string(booty));

@@ -68,6 +68,8 @@ void Back_anima::Set(int set, bool spot_on, bool sun_on) {
 }
 
 void Back_anima::New_anima(const std::string& word) {
+  // Nothing here but colours: with no window they are left as they were.
+  if (!ctx_.ui.shown()) return;
   if (word == "normal") {
     Set(0, true, false);
     Spot_color(normal_spot);

@@ -25,6 +25,8 @@ void Chest_panel::Check_chest() {
 
 void Chest_panel::New_token() {
   Check_chest();
+  // The meters, counts and button looks are only looked at.
+  if (!ctx_.ui.shown()) return;
   const auto& rec = ctx_.save.save;
   token_t.set_text(std::to_string(rec.tokens_count) + "/100");
   star_token_t.set_text(std::to_string(rec.tokens_star_count) + "/10");
@@ -37,6 +39,7 @@ void Chest_panel::New_token() {
 }
 
 void Chest_panel::Check_chest_3() {
+  if (!ctx_.ui.shown()) return;
   const bool can = ctx_.save.save.cristals_count >= kChestPrice;
   ok_chest_3.set_visible(can);
   chest_panel_3.set_sprite(can ? chest_ok : chest_no_ok);

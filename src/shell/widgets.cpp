@@ -96,6 +96,7 @@ Score::Score(core::Context& ctx) : ctx_(ctx) {
 }
 
 void Score::New_Score() {
+  if (!ctx_.ui.shown()) return;
   const auto& rec = ctx_.save.save;
   cristal_t.set_text(std::to_string(rec.cristals_count));
   coint_t.set_text(std::to_string(rec.coint_count));

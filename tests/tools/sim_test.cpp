@@ -50,6 +50,26 @@ TEST(SimPlayer, PlaysTheRealGameAndRepeatsWithTheSameSeed) {
   EXPECT_EQ(sim::simulate_player(CHESTBOUND_DATA_DIR, p, 2, 11).days.back().booty, 0);
 }
 
+// With no window the views leave what only the eye reads: the player must do and get exactly what
+// they would under a window, day by day, draw by draw, down to the stored record.
+TEST(SimPlayer, HiddenViewsChangeNothingThePlayerDoesOrGets) {
+  sim::Policy spender;
+  sim::Policy royal;
+  royal.buy_royal = true;
+  royal.ads = true;
+  royal.matches_per_play = 30;
+  for (const auto& [name, policy, seed] : {std::tuple{"spender", spender, 5}, std::tuple{"royal and ads", royal, 9}}) {
+    SCOPED_TRACE(name);
+    const auto shown = sim::simulate_player(CHESTBOUND_DATA_DIR, policy, 8, static_cast<std::uint64_t>(seed), true);
+    const auto hidden = sim::simulate_player(CHESTBOUND_DATA_DIR, policy, 8, static_cast<std::uint64_t>(seed));
+    ASSERT_EQ(shown.days.size(), 8u);
+    for (std::size_t d = 0; d < shown.days.size(); ++d) EXPECT_TRUE(shown.days[d] == hidden.days[d]) << "day " << d + 1;
+    EXPECT_EQ(shown.draws, hidden.draws);
+    EXPECT_FALSE(shown.record.empty());
+    EXPECT_EQ(shown.record, hidden.record);
+  }
+}
+
 // Interstitials come between plays and hold back a chest or a claim asked for under them: the
 // player closes each one and takes what it held, so no day is lost to a reward left waiting.
 TEST(SimPlayer, EveryDaysPlaysCount) {

@@ -41,13 +41,13 @@ class Player {
   Player(const std::filesystem::path& assets, std::uint64_t seed)
       : platform_(assets, std::tuple{seed}), game_(platform_.pf, assets) {}
 
-  bool start() {
+  bool start(bool views_shown) {
     if (!game_.ok()) return false;
     game_.load_save();
     // Nothing to lose here: the record is turned into text once, when the run ends.
     game_.context().save.Hold_writes();
     // No window: views leave what only the eye reads.
-    game_.registry().set_shown(false);
+    game_.registry().set_shown(views_shown);
     game_.start_main_screen();
     wait(0.5);
     // A new player: language, then a name.
@@ -139,7 +139,11 @@ class Player {
     const auto* t = game_.tracks();
     return t && !t->road.empty() ? t->road.back().threshold : 0;
   }
-  void finish() { game_.context().save.Release_writes(); }
+  // The record is written, and its text is what the player has in the end.
+  std::string finish() {
+    game_.context().save.Release_writes();
+    return game_.context().save.save_json;
+  }
   long long draws() const { return platform_.random.draws; }
 
  private:
@@ -331,10 +335,10 @@ class Player {
 }  // namespace
 
 PlayerRun simulate_player(const std::filesystem::path& assets, const Policy& policy, int days,
-                          std::uint64_t seed) {
+                          std::uint64_t seed, bool views_shown) {
   PlayerRun run;
   Player player(assets, seed);
-  if (!player.start()) return run;
+  if (!player.start(views_shown)) return run;
   const int all = player.catalogue_size();
   const auto by_rarity = player.catalogue_by_rarity();
   const int road_end = player.road_end();
@@ -354,7 +358,7 @@ PlayerRun simulate_player(const std::filesystem::path& assets, const Policy& pol
       mark(static_cast<Milestone>(Milestone::rarity_complete_0 + static_cast<int>(k)),
            by_rarity[k] > 0 && s.heroes_by_rarity[k] >= by_rarity[k], d);
   }
-  player.finish();
+  run.record = player.finish();
   run.draws = player.draws();
   return run;
 }

@@ -443,9 +443,12 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     std::vector<std::thread> pool;
     for (int t = 0; t < threads; ++t)
       pool.emplace_back([&] {
-        for (int i; (i = next.fetch_add(1)) < o->players;)
-          runs[static_cast<std::size_t>(i)] =
+        for (int i; (i = next.fetch_add(1)) < o->players;) {
+          PlayerRun run =
               simulate_player(assets, policy, o->days, o->seed * 1'000'003ULL + static_cast<std::uint64_t>(i));
+          std::string().swap(run.record);  // the report needs only the days
+          runs[static_cast<std::size_t>(i)] = std::move(run);
+        }
       });
     for (auto& t : pool) t.join();
     for (const auto& r : runs)

@@ -38,6 +38,7 @@ struct DaySample {
   int pass_level = 0;
   bool pass_bought = false;
   int matches = 0;  // matches played so far, as the game's statistics count them
+  bool operator==(const DaySample&) const = default;
 };
 
 // What a designer waits for: the first day each is reached.
@@ -49,12 +50,14 @@ struct PlayerRun {
   std::array<int, kMilestoneCount> reached;  // by Milestone: the first day; -1: never
   PlayerRun() { reached.fill(-1); }
   long long draws = 0;      // random draws the game made, for the bench's floor
+  std::string record;       // the player's record as stored at the end
 };
 
 // One player over `days` days on the real game core and data in `assets`; the same seed gives
-// the same run.
+// the same run. The views are hidden, as no window shows them; `views_shown` keeps them filled, as
+// under a window, which must change nothing the player does or gets.
 PlayerRun simulate_player(const std::filesystem::path& assets, const Policy& policy, int days,
-                          std::uint64_t seed);
+                          std::uint64_t seed, bool views_shown = false);
 
 struct Spread {
   double p10 = 0, p50 = 0, p90 = 0;
