@@ -1,5 +1,11 @@
 #include "game/game.h"
 
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <sstream>
+
 #include "ads/ads.h"
 #include "ads/ads_panel.h"
 #include "ads/house_ads.h"
@@ -43,6 +49,41 @@
 #include "progression/tracks.h"
 
 namespace game {
+
+namespace {
+
+// The catalogue and the tracks of a data folder, parsed once per process: games started one after
+// another (the simulator's players) on the same texts get a copy instead of parsing them again. The
+// key is the folder and the entry holds the texts it was parsed from, so a file written anew is
+// read anew.
+struct Parsed_data {
+  std::string heroes, road, pass;
+  core::Hero_excel_list catalogue;
+  progression::Tracks tracks;
+};
+std::mutex parsed_mutex;
+std::map<std::string, Parsed_data, std::less<>> parsed;
+
+std::optional<std::string> read_text(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return std::move(text).str();
+}
+
+struct Data_texts {
+  std::optional<std::string> heroes, road, pass;
+  explicit Data_texts(const std::filesystem::path& assets)
+      : heroes(read_text(assets / "heroes.json")),
+        road(read_text(assets / "booty_road.json")),
+        pass(read_text(assets / "pass.json")) {}
+  bool read() const { return heroes && road && pass; }
+  bool same(const Parsed_data& d) const { return read() && *heroes == d.heroes && *road == d.road && *pass == d.pass; }
+  bool operator==(const Data_texts&) const = default;
+};
+
+}  // namespace
 
 // Components of the main screen, in the order they are created (and so subscribe). Members are
 // destroyed in reverse order.
@@ -155,12 +196,29 @@ struct Game::MainScreen {
 };
 
 Game::Game(platform::Platform& pf, std::filesystem::path assets) : pf_(pf), assets_(std::move(assets)) {
-  auto catalogue = core::load_catalogue(assets_ / "heroes.json", error_);
-  if (!catalogue) pf_.log.log("Data: " + error_);
-  if (catalogue) {
-    auto tracks = progression::load_tracks(assets_, *catalogue, error_);
-    if (tracks) tracks_ = std::make_unique<progression::Tracks>(std::move(*tracks));
-    else pf_.log.log("Data: " + error_);
+  std::optional<core::Hero_excel_list> catalogue;
+  const Data_texts texts(assets_);
+  const std::string folder = assets_.string();
+  {
+    std::lock_guard lock(parsed_mutex);
+    if (const auto it = parsed.find(folder); it != parsed.end() && texts.same(it->second)) {
+      catalogue = it->second.catalogue;
+      tracks_ = std::make_unique<progression::Tracks>(it->second.tracks);
+    }
+  }
+  if (!catalogue) {
+    catalogue = core::load_catalogue(assets_ / "heroes.json", error_);
+    if (!catalogue) pf_.log.log("Data: " + error_);
+    if (catalogue) {
+      auto tracks = progression::load_tracks(assets_, *catalogue, error_);
+      if (tracks) tracks_ = std::make_unique<progression::Tracks>(std::move(*tracks));
+      else pf_.log.log("Data: " + error_);
+    }
+    // Kept only when the files still hold the texts read before: then these are what they parse to.
+    if (tracks_ && texts.read() && Data_texts(assets_) == texts) {
+      std::lock_guard lock(parsed_mutex);
+      parsed.insert_or_assign(folder, Parsed_data{*texts.heroes, *texts.road, *texts.pass, *catalogue, *tracks_});
+    }
   }
   save_ = std::make_unique<core::Save>(events_, pf_);
   events_.load_save_event.subscribe([this] { loaded_ = true; });

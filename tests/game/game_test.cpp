@@ -10,8 +10,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/hero_list.h"
 #include "core/save.h"
 #include "game/desktop_platform.h"
+#include "progression/tracks.h"
 #include "support/event_trace.h"
 #include "support/files.h"
 #include "support/world.h"
@@ -297,6 +299,49 @@ TEST(Game, QuitWhileTheAdBeforeAChestIsOnScreenCreditsTheChest) {
   EXPECT_EQ(k.at("star_count"), 1500);
   EXPECT_EQ(k.at("open_chest")[1], 1);
   EXPECT_GT(owned(k), before) << "the chest's items are credited before the record is written";
+}
+
+// Games of one process share what a data folder's files parse to, as long as the files hold the
+// same texts: one written anew between two games is read anew, and a broken one stops the next game.
+TEST(Game, ADataFileWrittenAnewIsReadAnewByTheNextGame) {
+  struct Case {
+    const char* file;
+    std::string from, to;  // the first match in the file is replaced
+    bool starts;
+    int road_0, pass_1, rarity_0;  // what the later game reads
+  };
+  const Case cases[] = {
+      {"booty_road.json", R"("threshold": 20, "kind": "coins", "count": 100)",
+       R"("threshold": 20, "kind": "coins", "count": 170)", true, 170, 110, 0},
+      {"pass.json", R"("id": 1, "level": 1, "kind": "coins", "count": 110)",
+       R"("id": 1, "level": 1, "kind": "coins", "count": 130)", true, 100, 130, 0},
+      {"heroes.json", R"({"id": 0, "rarity": 0,)", R"({"id": 0, "rarity": 2,)", true, 100, 110, 2},
+      {"pass.json", R"("free": [)", R"("free": {)", false, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file + (" to " + c.to));
+    TempDir dir;
+    for (const char* f : {"heroes.json", "booty_road.json", "pass.json"})
+      fs::copy_file(testing_support::data_dir() / f, dir.path / f);
+    testing_support::TestPlatform tp;
+    game::Game first(tp.pf, dir.path);
+    ASSERT_TRUE(first.ok()) << first.error();
+    std::string text = read_file(dir.path / c.file);
+    const auto at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos);
+    write_file(dir.path / c.file, text.replace(at, c.from.size(), c.to));
+    game::Game later(tp.pf, dir.path);
+    ASSERT_EQ(later.ok(), c.starts) << later.error();
+    if (c.starts) {
+      EXPECT_EQ(later.tracks()->road[0].count, c.road_0);
+      EXPECT_EQ(later.tracks()->pass[1].count, c.pass_1);
+      EXPECT_EQ(later.heroes().hero_Excel_List.Hero_list[0].rarity, c.rarity_0);
+    }
+    // The first game keeps what it read.
+    EXPECT_EQ(first.tracks()->road[0].count, 100);
+    EXPECT_EQ(first.tracks()->pass[1].count, 110);
+    EXPECT_EQ(first.heroes().hero_Excel_List.Hero_list[0].rarity, 0);
+  }
 }
 
 TEST(Game, ARelativeDataDirectoryExportsWhereThePageSays) {
