@@ -153,7 +153,10 @@ class Add_reward : public Reward_state {
   // Credits every chest item not yet shown (the coins too, when they are still due).
   void Credit_rest();
   void Show_step(int index, double block);
-  void Name_step(const std::string& name) { step_name_t.set_text(name); }
+  // The summary's lines, pictures and placing.
+  void Show_summary();
+  // The item's name in the player's language, from its text key; only looked at.
+  void Name_step(const char* key);
   // Shows "+0" on `text` and counts it up to "+value"; what it counts is credited already.
   void Count_up(ui::Text& text, int value);
   core::Hero* Owned(int id, int* place = nullptr) const;

@@ -54,13 +54,13 @@ bool Chest_panel::Take_click() {
   return true;
 }
 
-bool Chest_panel::Spend(int& balance, int price, int kind, const std::string& notice) {
+bool Chest_panel::Spend(int& balance, int price, int kind, const char* notice) {
   // While a reward is pending or on screen nothing is spent and nothing asked for: the hub would
   // refuse the request after the price was taken.
   if (!ctx_.save.Takes_reward()) return false;
   if (!Take_click()) return false;
   if (balance < price) {
-    ctx_.ev.info_event.publish(notice);
+    ctx_.ev.info_event.publish(ctx_.pf.localization.text(notice));
     return false;
   }
   balance -= price;
@@ -70,13 +70,13 @@ bool Chest_panel::Spend(int& balance, int price, int kind, const std::string& no
 }
 
 void Chest_panel::Open_chest_1() {
-  Spend(ctx_.save.save.chest_1_count, 1, 0, ctx_.pf.localization.text("Info.NoToken"));
+  Spend(ctx_.save.save.chest_1_count, 1, 0, "Info.NoToken");
 }
 void Chest_panel::Open_chest_2() {
-  Spend(ctx_.save.save.chest_2_count, 1, 1, ctx_.pf.localization.text("Info.NoToken"));
+  Spend(ctx_.save.save.chest_2_count, 1, 1, "Info.NoToken");
 }
 void Chest_panel::Open_chest_3() {
-  Spend(ctx_.save.save.cristals_count, kChestPrice, 2, ctx_.pf.localization.text("Info.NoCristal"));
+  Spend(ctx_.save.save.cristals_count, kChestPrice, 2, "Info.NoCristal");
 }
 
 void Chest_panel::bind(ui::Registry& ui) {

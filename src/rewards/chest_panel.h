@@ -48,8 +48,9 @@ class Chest_panel {
  private:
   // The press guard: false when a press came less than a second ago.
   bool Take_click();
-  // Takes `price` from `balance` and asks for a chest of `kind`, or says `notice` when short.
-  bool Spend(int& balance, int price, int kind, const std::string& notice);
+  // Takes `price` from `balance` and asks for a chest of `kind`, or says the text of `notice` when
+  // short.
+  bool Spend(int& balance, int price, int kind, const char* notice);
 
   core::Context& ctx_;
 };

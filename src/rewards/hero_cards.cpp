@@ -106,18 +106,22 @@ void Hero_add_power::Show(int n, int a) {
   if (!reward_panel) reward_panel = ctx_.ui.find_element(kStepPanel);
   id = n;
   count_power = a;
-  if (n >= 0 && n < static_cast<int>(icon_box_sprite.size()))
-    icon_hero.set_sprite(icon_box_sprite[static_cast<std::size_t>(n)]);
-  Show_power(false);
-  Show_name(false);
-  Show_lv_power(false);  // the card shows the hero's level beside its power
+  // The card's picture, name and figures are only looked at; the power is credited either way.
+  const bool shown = ctx_.ui.shown();
+  if (shown) {
+    if (n >= 0 && n < static_cast<int>(icon_box_sprite.size()))
+      icon_hero.set_sprite(icon_box_sprite[static_cast<std::size_t>(n)]);
+    Show_power(false);
+    Show_name(false);
+    Show_lv_power(false);  // the card shows the hero's level beside its power
+  }
 
   new_orden = Check_order(false, n);
   core::grant(ctx_.save.save.list_hero[static_cast<std::size_t>(new_orden)]->power, a, core::hero_range_of("power"));
 
   // Without a positive amount there is nothing to tick (the interval would be endless).
   if (a <= 0) {
-    Show_power(false);
+    if (shown) Show_power(false);
     return;
   }
   ctx_.pf.scheduler.start_routine(this, "IAdd_power", IAdd_power());
@@ -130,7 +134,7 @@ void Hero_add_power::Show_power() {
     return;
   }
   if (--count_power <= 0) scheduler.stop_routine(this, "IAdd_power");
-  Show_power(false);
+  if (ctx_.ui.shown()) Show_power(false);
   ctx_.ev.sound_event.publish(kTickSound);
 }
 

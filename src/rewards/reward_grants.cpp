@@ -48,38 +48,42 @@ void Add_reward::Credit_power(int id, int amount) {
   if (Owned(id)) ctx_.ev.add_power_event.publish(id, amount);
 }
 
+void Add_reward::Name_step(const char* key) {
+  if (ctx_.ui.shown()) step_name_t.set_text(ctx_.pf.localization.text(key));
+}
+
 void Add_reward::Add_Coint() {
   Show_step(Step_coins, kBlock);
-  Name_step(ctx_.pf.localization.text("AddReward.Name_coins"));
+  Name_step("AddReward.Name_coins");
   Count_up(count_coint_t, coint_count);
   Credit_coint();
 }
 
 void Add_reward::Add_Cristal() {
   Show_step(Step_cristals, kBlock);
-  Name_step(ctx_.pf.localization.text("AddReward.Name_cristals"));
+  Name_step("AddReward.Name_cristals");
   Count_up(count_cristal_t, cristal_count);
   Credit_cristal();
 }
 
 void Add_reward::Add_Ticket() {
   Show_step(Step_tickets, kBlock);
-  Name_step(ctx_.pf.localization.text("AddReward.Name_tickets"));
+  Name_step("AddReward.Name_tickets");
   Count_up(count_ticket_t, ticket_count);
   Credit_ticket();
 }
 
 void Add_reward::Add_Token() {
   Show_step(Step_doubler, kBlock);
-  Name_step(ctx_.pf.localization.text("AddReward.Name_doubler"));
+  Name_step("AddReward.Name_doubler");
   Count_up(count_tokenX2_t, token_count);
   Credit_token();
 }
 
 void Add_reward::Add_multiplier() {
   Show_step(Step_multiplier, kBlock);
-  Name_step(ctx_.pf.localization.text("AddReward.Name_multiplier"));
-  count_multi_t.set_text("X" + std::to_string(multi_add));
+  Name_step("AddReward.Name_multiplier");
+  if (ctx_.ui.shown()) count_multi_t.set_text("X" + std::to_string(multi_add));
   auto& rec = ctx_.save.save;
   // Road nodes can be claimed in any order once reached: an earlier, smaller cap must not lower
   // one already won.
@@ -123,11 +127,13 @@ void Add_reward::Add_skin() {
 
 void Add_reward::Show_add_power(int id, int amount) {
   Show_step(Step_power, kBlock);
-  // "Power for {0}": the hero's name in the player's language.
-  std::string name = ctx_.pf.localization.text("AddReward.Name_power");
-  if (const auto at = name.find("{0}"); at != std::string::npos)
-    name.replace(at, 3, ctx_.pf.localization.text("Hero.Name_" + std::to_string(id)));
-  Name_step(name);
+  if (ctx_.ui.shown()) {
+    // "Power for {0}": the hero's name in the player's language.
+    std::string name = ctx_.pf.localization.text("AddReward.Name_power");
+    if (const auto at = name.find("{0}"); at != std::string::npos)
+      name.replace(at, 3, ctx_.pf.localization.text("Hero.Name_" + std::to_string(id)));
+    step_name_t.set_text(name);
+  }
   Count_up(count_power_t, amount);
   Credit_power(id, amount);
 }
@@ -135,14 +141,19 @@ void Add_reward::Show_add_power(int id, int amount) {
 void Add_reward::Add_power_chose() {
   Close_all_reward();
   reward[Step_choice].set_visible(true);
-  count_power_add_panel_t.set_text(std::to_string(power_count));
+  // Which heroes can be picked is the choice itself; what each entry shows is only looked at.
+  const bool shown = ctx_.ui.shown();
+  if (shown) count_power_add_panel_t.set_text(std::to_string(power_count));
   for (auto& entry : hero) entry.set_visible(false);
+  static const ui::Element::Key k_power("power"), k_level("power_lv"), k_skin("skin");
   for (const auto& owned : ctx_.save.save.list_hero) {
     if (owned->id < 0 || owned->id >= kHeroes) continue;
     auto& entry = hero[static_cast<std::size_t>(owned->id)];
-    entry.set("power", owned->power);
-    entry.set("power_lv", owned->power_lv);
-    entry.set("skin", owned->skin_active);
+    if (shown) {
+      entry.set(k_power, owned->power);
+      entry.set(k_level, owned->power_lv);
+      entry.set(k_skin, owned->skin_active);
+    }
     entry.set_visible(true);
   }
 }

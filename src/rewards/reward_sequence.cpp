@@ -112,15 +112,17 @@ void Add_reward::No_Click(double seconds) {
 void Add_reward::Click_active() { no_click = false; }
 
 void Add_reward::Show_item() {
-  count_t.set_text(ctx_.pf.localization.text("AddReward.Item_count"));
   --item_show_count;
+  if (!ctx_.ui.shown()) return;
+  count_t.set_text(ctx_.pf.localization.text("AddReward.Item_count"));
   item_count_t.set_text(std::to_string(item_show_count));
   item_coint_i.set_color(kRed);
 }
 
 void Add_reward::Show_bonus_item() {
-  count_t.set_text(ctx_.pf.localization.text("AddReward.Bonus_count"));
   --count_bonus;
+  if (!ctx_.ui.shown()) return;
+  count_t.set_text(ctx_.pf.localization.text("AddReward.Bonus_count"));
   item_count_t.set_text(std::to_string(count_bonus));
   item_coint_i.set_color(kYellow);
 }
@@ -129,7 +131,12 @@ void Add_reward::End_panel() {
   Close_all_reward();
   count_item.set_visible(false);
   reward[Step_summary].set_visible(true);
+  // The summary's lines are only looked at.
+  if (ctx_.ui.shown()) Show_summary();
+  ctx_.ev.end_Addreward_event.publish();
+}
 
+void Add_reward::Show_summary() {
   for (auto& line : reward_add) line.set_visible(false);
   auto line = [this](std::size_t i, int value) {
     if (i >= reward_add.size()) return;
@@ -178,7 +185,6 @@ void Add_reward::End_panel() {
     bonus_mass.set_visible(false);
     main_mass.place(0, kMainYAlone);
   }
-  ctx_.ev.end_Addreward_event.publish();
 }
 
 void Add_reward::Close_addReward() {
@@ -194,7 +200,7 @@ void Add_reward::Close_all_reward() {
 
 void Add_reward::Count_up(ui::Text& text, int value) {
   End_count();
-  text.set_text("+0");
+  if (ctx_.ui.shown()) text.set_text("+0");
   counting_ = &text;
   count_to_ = value;
   ctx_.pf.scheduler.start_routine(this, "ICount_up", ICount_up());
@@ -211,6 +217,7 @@ platform::Routine Add_reward::ICount_up() {
       End_count();
       co_return;
     }
+    if (!ctx_.ui.shown()) continue;
     // Fast at first, slowing into the value.
     const double eased = 1 - (1 - f) * (1 - f) * (1 - f);
     counting_->set_text("+" + std::to_string(static_cast<int>(count_to_ * eased)));
@@ -219,7 +226,7 @@ platform::Routine Add_reward::ICount_up() {
 
 void Add_reward::End_count() {
   if (!counting_) return;
-  counting_->set_text("+" + std::to_string(count_to_));
+  if (ctx_.ui.shown()) counting_->set_text("+" + std::to_string(count_to_));
   counting_ = nullptr;
   ctx_.pf.scheduler.stop_routine(this, "ICount_up");
 }

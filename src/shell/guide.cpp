@@ -45,7 +45,8 @@ bool Guide::covered() const {
 }
 
 void Guide::update() {
-  hint.set("name", due_.empty() ? std::string{} : due_.front());
+  static const ui::Element::Key k_name("name");
+  hint.set(k_name, due_.empty() ? std::string{} : due_.front());
   hint.set_visible(!due_.empty() && !covered());
 }
 

@@ -24,7 +24,9 @@ bool New_Button::Click(const std::string& operation, const std::vector<int>& arg
 }
 
 void New_Button::Pressed() { anima.play("Pressed"); }
-void New_Button::Normal() { anima.play("Normal"); }
+void New_Button::Normal() {
+  if (ctx_.ui.shown()) anima.play("Normal");
+}
 
 void New_Button::Invoke_click(const std::string& operation, const std::vector<int>& args) {
   // Looked up again: the registry owns the operation, the click only names it.
