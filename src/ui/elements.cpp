@@ -16,6 +16,11 @@ const std::string* Element::intern(std::string_view name) {
   return &*it;
 }
 
+const std::string* Element::visible_name() {
+  static const std::string* const name = intern("visible");
+  return name;
+}
+
 const Value* Element::find(std::string_view name) const {
   for (const auto& [key, value] : props_)
     if (*key == name) return &value;
@@ -67,7 +72,10 @@ void Element::set(const std::string* name, Value value) {
   } else {
     props_.emplace_back(name, std::move(value));
   }
-  ++revision_;
+  changed();
+}
+
+void Element::notify() {
   // A listener may add listeners (the front end attaches as layouts appear): those hear the next
   // change, and each call runs on a copy, as the list may move while it runs.
   const std::size_t n = listeners_.size();

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -30,9 +31,14 @@ class Element {
     return v && *v;
   }
   void set_visible(bool v) {
-    if (const bool* now = std::get_if<bool>(&props_.front().second); now && *now == v) return;
-    static const Key k("visible");
-    set(k, v);
+    Value& now = props_.front().second;
+    if (const bool* b = std::get_if<bool>(&now)) {
+      if (*b == v) return;
+      now.emplace<bool>(v);
+      changed();
+    } else {
+      set(visible_name(), v);
+    }
   }
   std::uint64_t revision() const { return revision_; }
 
@@ -58,6 +64,27 @@ class Element {
     const std::string* name_;
   };
   void set(const Key& key, Value value) { set(key.name_, std::move(value)); }
+  // The same for a value of one of Value's own types, without building a Value to compare.
+  template <class T>
+    requires(std::is_same_v<std::remove_cvref_t<T>, bool> || std::is_same_v<std::remove_cvref_t<T>, int> ||
+             std::is_same_v<std::remove_cvref_t<T>, double> || std::is_same_v<std::remove_cvref_t<T>, std::string>)
+  void set(const Key& key, T&& value) {
+    using V = std::remove_cvref_t<T>;
+    for (auto& [name, now] : props_) {
+      if (name != key.name_) continue;
+      if (V* held = std::get_if<V>(&now)) {
+        if (*held == value) return;
+        *held = std::forward<T>(value);
+      } else {
+        now.template emplace<V>(std::forward<T>(value));
+      }
+      changed();
+      return;
+    }
+    props_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key.name_),
+                        std::forward_as_tuple(std::in_place_type<V>, std::forward<T>(value)));
+    changed();
+  }
 
   using Listener = std::function<void(const Element&)>;
   void listen(Listener l);
@@ -65,7 +92,9 @@ class Element {
   bool watched() const { return !listeners_.empty(); }
 
  protected:
-  explicit Element(bool visible) { props_.front().second = visible; }
+  explicit Element(bool visible) { props_.front().second.emplace<bool>(visible); }
+  // Room for `n` properties in all, so that an element filled in its constructor grows once.
+  void reserve(std::size_t n) { props_.reserve(n); }
   // The first listener has come: an element whose owner fills it only while it is looked at is
   // filled now, before the listener reads it.
   virtual void first_watch() {}
@@ -74,11 +103,18 @@ class Element {
   // The one stored copy of a property name: a game holds thousands of elements with a handful of
   // names between them.
   static const std::string* intern(std::string_view name);
+  static const std::string* visible_name();
   // Names are interned: one name, one pointer.
   void set(const std::string* name, Value value);
+  // A property changed: a new revision, and the listeners hear of it.
+  void changed() {
+    ++revision_;
+    if (!listeners_.empty()) notify();
+  }
+  void notify();
   // Two to four properties each: one short list, searched in order, where a tree spent a node,
   // and a copy of the name, on each. "visible" comes first and stays first.
-  Props props_{{intern("visible"), true}};
+  Props props_{{visible_name(), true}};
   std::uint64_t revision_ = 0;
   std::vector<Listener> listeners_;
 };
@@ -91,7 +127,10 @@ class Panel : public Element {
 
 class Text : public Element {
  public:
-  explicit Text(std::string text = {}, bool visible = true) : Element(visible) { set("text", std::move(text)); }
+  explicit Text(std::string text = {}, bool visible = true) : Element(visible) {
+    reserve(3);
+    set_text(std::move(text));
+  }
   std::string text() const { return get_string("text"); }
   void set_text(std::string t) {
     static const Key k("text");
@@ -107,7 +146,10 @@ class Text : public Element {
 // A picture by resource name ("Hero_icon/Icon_hero_3"), with a tint and a fill amount.
 class Image : public Element {
  public:
-  explicit Image(std::string sprite = {}, bool visible = true) : Element(visible) { set("sprite", std::move(sprite)); }
+  explicit Image(std::string sprite = {}, bool visible = true) : Element(visible) {
+    reserve(4);
+    set_sprite(std::move(sprite));
+  }
   std::string sprite() const { return get_string("sprite"); }
   void set_sprite(std::string s) {
     static const Key k("sprite");
@@ -127,9 +169,10 @@ class Image : public Element {
 class Slider : public Element {
  public:
   explicit Slider(double min = 0, double max = 1, double value = 0) {
-    set("min", min);
-    set("max", max);
-    set("value", value);
+    reserve(4);
+    set_min(min);
+    set_max(max);
+    set_value(value);
   }
   double value() const { return get_double("value"); }
   void set_value(double v) {
@@ -149,7 +192,7 @@ class Slider : public Element {
 // A text field the player types in. Its text is player text: the layout shows it as plain text.
 class Input : public Element {
  public:
-  Input() { set("text", std::string{}); }
+  Input() { set_text(std::string{}); }
   std::string text() const { return get_string("text"); }
   void set_text(std::string t) {
     static const Key k("text");
@@ -168,29 +211,39 @@ class Input : public Element {
 class Animator : public Element {
  public:
   Animator() {
-    set("state", std::string{});
-    set("plays", 0);
+    reserve(3);
+    set(k_state(), std::string{});
+    set(k_plays(), 0);
   }
   void play(std::string state) {
-    static const Key k_state("state"), k_plays("plays");
-    set(k_state, std::move(state));
-    set(k_plays, get_int("plays") + 1);
+    set(k_state(), std::move(state));
+    set(k_plays(), get_int("plays") + 1);
   }
   std::string state() const { return get_string("state"); }
+
+ private:
+  static const Key& k_state() {
+    static const Key k("state");
+    return k;
+  }
+  static const Key& k_plays() {
+    static const Key k("plays");
+    return k;
+  }
 };
 
 // An anchored position and scale, for things the logic moves (the avatar selection frame).
 class Placed : public Element {
  public:
   Placed() {
-    set("x", 0.0);
-    set("y", 0.0);
-    set("scale", 1.0);
+    reserve(4);
+    place(0.0, 0.0, 1.0);
   }
   void place(double x, double y, double scale = 1.0) {
-    set("x", x);
-    set("y", y);
-    set("scale", scale);
+    static const Key k_x("x"), k_y("y"), k_scale("scale");
+    set(k_x, x);
+    set(k_y, y);
+    set(k_scale, scale);
   }
 };
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace {
 
 // The front end attaches to an element the first time a layout asks for it, and a change can make
@@ -24,6 +28,46 @@ TEST(Element, ListenerAddedWhileNotifyingIsHeardFromTheNextChange) {
   EXPECT_EQ(first, 2);
   EXPECT_EQ(second, 2);
   EXPECT_EQ(later, 64);
+}
+
+// A setter that writes what a property already holds changes nothing: no new revision, no call
+// to the listeners; a value of another type replaces the old one.
+TEST(Element, OnlyAChangedValueIsHeard) {
+  ui::Text t("x");
+  static const ui::Element::Key k_text("text"), k_n("n");
+  int heard = 0;
+  t.listen([&heard](const ui::Element&) { ++heard; });
+  struct Step {
+    const char* what;
+    std::function<void()> set;
+    int heard;
+  };
+  const std::string same = "x";
+  const std::vector<Step> steps{
+      {"same text", [&] { t.set_text("x"); }, 0},
+      {"same text by key", [&] { t.set(k_text, same); }, 0},
+      {"same text as a Value", [&] { t.set("text", ui::Value(std::string("x"))); }, 0},
+      {"new text", [&] { t.set_text("y"); }, 1},
+      {"visible again", [&] { t.set_visible(true); }, 0},
+      {"hidden", [&] { t.set_visible(false); }, 1},
+      {"new int", [&] { t.set(k_n, 3); }, 1},
+      {"same int", [&] { t.set(k_n, 3); }, 0},
+      {"a double in its place", [&] { t.set(k_n, 3.0); }, 1},
+      {"same double", [&] { t.set(k_n, 3.0); }, 0},
+      {"a bool in its place", [&] { t.set(k_n, true); }, 1},
+      {"a string in its place", [&] { t.set(k_n, std::string("3")); }, 1},
+  };
+  for (const Step& s : steps) {
+    const auto revision = t.revision();
+    heard = 0;
+    s.set();
+    EXPECT_EQ(heard, s.heard) << s.what;
+    EXPECT_EQ(t.revision() - revision, static_cast<std::uint64_t>(s.heard)) << s.what;
+  }
+  EXPECT_EQ(t.text(), "y");
+  EXPECT_FALSE(t.visible());
+  EXPECT_EQ(t.get_string("n"), "3");
+  EXPECT_EQ(t.get_int("n"), 0);
 }
 
 }  // namespace
