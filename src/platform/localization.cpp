@@ -33,7 +33,9 @@ char* clean_cell(char* at, const char* from, const char* to, bool text) {
 }  // namespace
 
 TsvLocalization::TsvLocalization(std::filesystem::path dir, DebugLog& log, std::string device_language)
-    : dir_(std::move(dir)), log_(log), device_language_(std::move(device_language)), sheet_(std::make_shared<Sheet>()) {}
+    : dir_(std::move(dir)), log_(log), device_language_(std::move(device_language)), sheet_(std::make_shared<Sheet>()) {
+  column_ = column_of(language_);
+}
 
 bool TsvLocalization::read_sheets(std::string_view name) {
   // Several components ask for the same sheets at start-up; they are read once.
@@ -66,6 +68,7 @@ bool TsvLocalization::read_sheets(std::string_view name) {
     const std::lock_guard<std::mutex> lock(guard);
     if (auto it = parsed.find(key); it != parsed.end()) {
       sheet_ = it->second;
+      column_ = column_of(language_);
       read_ = std::string(name);
       return true;
     }
@@ -126,6 +129,9 @@ bool TsvLocalization::read_sheets(std::string_view name) {
     order[kept++] = order[i];
   }
   order.resize(kept);
+  sheet->by_key.reserve(order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) sheet->by_key.emplace(raw_cell(order[i], 0), static_cast<std::uint32_t>(i));
+  column_ = column_of(language_);
   {
     const std::lock_guard<std::mutex> lock(guard);
     parsed.emplace(key, sheet_);
@@ -134,8 +140,14 @@ bool TsvLocalization::read_sheets(std::string_view name) {
   return true;
 }
 
+std::size_t TsvLocalization::column_of(std::string_view language) const {
+  const auto& all = sheet_->languages;
+  return static_cast<std::size_t>(std::find(all.begin(), all.end(), language) - all.begin());
+}
+
 void TsvLocalization::set_language(std::string_view language) {
   language_ = std::string(language);
+  column_ = column_of(language_);
   language_changed.publish();
 }
 
@@ -154,14 +166,13 @@ std::string_view TsvLocalization::cell(std::size_t row, std::size_t column) cons
 }
 
 std::size_t TsvLocalization::find_row(std::string_view key) const {
-  auto it = std::lower_bound(sheet_->order.begin(), sheet_->order.end(), key,
-                             [this](std::uint32_t r, std::string_view k) { return raw_cell(r, 0) < k; });
-  return it != sheet_->order.end() && raw_cell(*it, 0) == key ? static_cast<std::size_t>(it - sheet_->order.begin()) : sheet_->order.size();
+  const auto it = sheet_->by_key.find(key);
+  return it != sheet_->by_key.end() ? it->second : sheet_->order.size();
 }
 
 std::string TsvLocalization::text(std::string_view key) {
   const std::size_t row = find_row(key);
-  const auto col = static_cast<std::size_t>(std::find(sheet_->languages.begin(), sheet_->languages.end(), language_) - sheet_->languages.begin());
+  const std::size_t col = column_;
   if (row < row_count() && col < sheet_->languages.size() && !cell(row, col + 1).empty()) return std::string(cell(row, col + 1));
   const std::string report = language_ + "/" + std::string(key);
   if (reported_.insert(report).second) log_.log("Localization: no text for " + report);

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/debug_log.h"
@@ -57,6 +58,8 @@ class TsvLocalization final : public Localization {
     std::string cells;
     std::vector<std::uint32_t> starts;
     std::vector<std::uint32_t> order;
+    // The place in order of each key, for the game's lookups, which far outnumber everything else.
+    std::unordered_map<std::string_view, std::uint32_t> by_key;
   };
   // Never changed once read: games of one process that read the same file share it (the
   // simulator makes thousands).
@@ -67,6 +70,9 @@ class TsvLocalization final : public Localization {
   std::string_view cell(std::size_t row, std::size_t column) const;
   // The place of the key in order_, or row_count().
   std::size_t find_row(std::string_view key) const;
+  // The column of language_ in the sheet, or the sheet's width when it has none.
+  std::size_t column_of(std::string_view language) const;
+  std::size_t column_ = 0;
   std::set<std::string, std::less<>> reported_;
   std::string read_;  // name of the sheets read, once they were read whole
 };
