@@ -17,10 +17,12 @@ Item {
     Rectangle { anchors.fill: parent; color: "#f2080316" }
     MouseArea { anchors.fill: parent }
 
-    HousePromo {
+    // Its pictures are large: made only while the ad shows, and let go with it.
+    Loader {
         x: 30; y: 110
         width: parent.width - 60; height: 700
-        index: parseInt(Bridge.el("House_ads.promo").p.text || "0")
+        active: screen.visible
+        sourceComponent: HousePromo { index: parseInt(Bridge.el("House_ads.promo").p.text || "0") }
     }
     Rectangle {
         x: 30; y: 40

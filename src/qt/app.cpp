@@ -120,6 +120,9 @@ std::optional<int> App::start(const std::string& argv0, Start when) {
   connect(&let_go_, &QTimer::timeout, this, [this] {
     engine_->collectGarbage();
     engine_->trimComponentCache();
+    // Qt keeps the last pictures no item shows any more (up to about 2 MB) in case one comes
+    // back; a page left behind comes back rebuilt, and its pictures load again off this thread.
+    window_->releaseResources();
     malloc_trim(0);
   });
   connect(bridge_.get(), &Bridge::pageLetGo, &let_go_, qOverload<>(&QTimer::start));

@@ -10,13 +10,18 @@
 #include <QQmlEngine>
 #include <QQmlIncubationController>
 #include <QQuickItem>
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQuickImageProvider>
 #include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,10 +29,13 @@
 #include "game/game.h"
 #include "qt/app.h"
 #include "qt/ambient.h"
+#include "qt/art_provider.h"
 #include "qt/bridge.h"
 #include "support/app_run.h"
 #include "support/in_process_app.h"
 #include "support/qt_loop.h"
+#include "ui/elements.h"
+#include "ui/registry.h"
 
 Q_IMPORT_QML_PLUGIN(ChestboundPlugin)
 
@@ -190,6 +198,95 @@ TEST_F(Scene, APageLeftIsLetGo) {
     ASSERT_TRUE(run_until([&] { return main_panel_shown(); })) << p.leave;
     EXPECT_TRUE(run_until([&] { return built() == 0; })) << p.file << " is still built: " << built();
   }
+}
+
+// The game's pictures, handed out as the app's provider does, with the names asked for kept.
+class WatchedArt final : public QQuickImageProvider {
+ public:
+  WatchedArt()
+      : QQuickImageProvider(QQmlImageProviderBase::Image, QQmlImageProviderBase::ForceAsynchronousImageLoading),
+        art_(CHESTBOUND_ART_DIR, std::filesystem::path(CHESTBOUND_DATA_DIR) / "art") {}
+  QImage requestImage(const QString& id, QSize* size, const QSize& requested) override {
+    {
+      const std::lock_guard<std::mutex> hold(mutex_);
+      asked_.emplace_back(id, requested);
+    }
+    return art_.requestImage(id, size, requested);
+  }
+  std::vector<std::pair<QString, QSize>> asked() {
+    const std::lock_guard<std::mutex> hold(mutex_);
+    return asked_;
+  }
+
+ private:
+  qtfront::ArtProvider art_;
+  std::mutex mutex_;
+  std::vector<std::pair<QString, QSize>> asked_;
+};
+
+// A page left behind keeps none of its pictures: shown again, each is read afresh, not handed
+// back from a store of pictures no item shows.
+TEST_F(Scene, APageLeftKeepsNoneOfItsPictures) {
+  start();
+  QQmlEngine* engine = qmlEngine(app_->window());
+  engine->removeImageProvider(QStringLiteral("art"));
+  auto* art = new WatchedArt;
+  engine->addImageProvider(QStringLiteral("art"), art);
+  const auto built = [&] { return count([](QQuickItem* i) { return written_in(i) == "RosterCard.qml"; }); };
+  const auto icons = [&] {
+    std::vector<std::pair<QString, QSize>> out;
+    for (const auto& a : art->asked())
+      if (a.first.startsWith(QLatin1String("Hero_icon/"))) out.push_back(a);
+    return out;
+  };
+  qtfront::Bridge::instance()->press("Hero_check_index.Open", {});
+  ASSERT_TRUE(run_until([&] { return built() > 0 && settled() && icons().size() >= 10; }, 60000));
+  bool let_go = false;
+  QObject::connect(qtfront::Bridge::instance(), &qtfront::Bridge::pageLetGo, [&] { let_go = true; });
+  qtfront::Bridge::instance()->press("Panel_Manager.Back_main", {});
+  ASSERT_TRUE(run_until([&] { return main_panel_shown() && built() == 0 && let_go; }));
+  // What the app does once a page is left, a moment later.
+  QElapsedTimer moment;
+  moment.start();
+  run_until([&] { return moment.elapsed() > 1500; });
+
+  // Each icon the roster showed, asked for as the roster's cards ask.
+  const std::set<std::pair<QString, std::pair<int, int>>> shown = [&] {
+    std::set<std::pair<QString, std::pair<int, int>>> out;
+    for (const auto& [id, size] : icons()) out.insert({id, {size.width(), size.height()}});
+    return out;
+  }();
+  const std::size_t before = icons().size();
+  std::vector<std::unique_ptr<QObject>> again;
+  for (const auto& [id, size] : shown) {
+    QQmlComponent picture(engine);
+    picture.setData(QStringLiteral("import QtQuick\nImage { asynchronous: true; fillMode: Image.PreserveAspectFit; "
+                                   "source: \"image://art/%1\"; sourceSize.width: %2; sourceSize.height: %3 }")
+                        .arg(id)
+                        .arg(size.first)
+                        .arg(size.second)
+                        .toUtf8(),
+                    QUrl());
+    again.emplace_back(picture.create());
+    ASSERT_NE(again.back(), nullptr) << picture.errorString().toStdString();
+  }
+  ASSERT_TRUE(run_until([&] {
+    return std::all_of(again.begin(), again.end(), [](const auto& i) { return i->property("status").toInt() != 2; });
+  }));  // none still loading
+  EXPECT_EQ(icons().size() - before, shown.size()) << "pictures were kept after their page went";
+}
+
+// An ad screen stays built once the first ad has shown, hidden between ads; its promotion's
+// large pictures are made while it shows and let go when it closes.
+TEST_F(Scene, AnAdClosedLetsGoOfItsPromotion) {
+  start();
+  const auto promo = [&] { return count([](QQuickItem* i) { return written_in(i) == "HousePromo.qml"; }); };
+  ui::Element* ad = qtfront::Bridge::instance()->host().registry->find_element("House_ads.rewarded");
+  ASSERT_NE(ad, nullptr);
+  ad->set_visible(true);
+  ASSERT_TRUE(run_until([&] { return promo() > 0; })) << "the ad shows its promotion";
+  ad->set_visible(false);
+  EXPECT_TRUE(run_until([&] { return promo() == 0; })) << "still built: " << promo();
 }
 
 // At rest the window draws nothing: with chests waiting, each page's invitation plays a few
