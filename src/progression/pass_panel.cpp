@@ -42,8 +42,12 @@ void Pass_reward::Show() {
     panel.set_sprite(done ? panel_2 : panel_1);
     add.set_visible(done);
   }
-  static const ui::Element::Key k_ready("ready");
-  panel.set(k_ready, claimable());
+  // Set only on a change: the pass page shows every node each time it opens.
+  if (const bool ready = claimable(); ready != ready_) {
+    static const ui::Element::Key k_ready("ready");
+    panel.set(k_ready, ready);
+    ready_ = ready;
+  }
 }
 
 void Pass_reward::Add_reward() {

@@ -49,6 +49,7 @@ class Pass_reward {
   core::Context& ctx_;
   int n_;
   const bool& blocked_;
+  bool ready_ = false;  // what "ready" says
 };
 
 // The pass: points into levels, levels past 70 into stored chests, buying a level or the paid

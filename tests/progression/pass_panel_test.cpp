@@ -220,6 +220,7 @@ TEST(PassNodes, APaidNodeIsRefusedWithoutThePassThenGrantedOnceAfterBuyingIt) {
 
   w.node(2).Add_reward();
   EXPECT_TRUE(w.rec().pass_active_reward_add[0]);
+  EXPECT_FALSE(w.node(2).panel.get_bool("ready"));
   EXPECT_TRUE(w.node(2).add.visible());
   EXPECT_EQ(w.node(2).panel.sprite(), w.node(2).panel_2);
   w.finish_reward();
