@@ -19,10 +19,11 @@ Chest_amounts amounts_of(int kind) {
 }
 
 bool look_refused(int hero_id, int look, const std::vector<int>& open) {
-  // Two looks are kept out of chests (they come from the pass).
-  return std::any_of(open.begin(), open.end(), [&](int o) {
-    return o == look || (hero_id == 16 && look == 3) || (hero_id == 43 && look == 1);
-  });
+  // Two looks are kept out of chests (they come from the pass); a hero without a single look open
+  // (a damaged record) is refused none.
+  if (open.empty()) return false;
+  if ((hero_id == 16 && look == 3) || (hero_id == 43 && look == 1)) return true;
+  return std::find(open.begin(), open.end(), look) != open.end();
 }
 
 Item_look look_of(Item item) {
