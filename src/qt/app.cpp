@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QtGui/private/qfont_p.h>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQmlApplicationEngine>
@@ -117,14 +118,7 @@ std::optional<int> App::start(const std::string& argv0, Start when) {
   // the system then, not whenever the engine next runs short (a few ms, on the main panel at rest).
   let_go_.setSingleShot(true);
   let_go_.setInterval(400);
-  connect(&let_go_, &QTimer::timeout, this, [this] {
-    engine_->collectGarbage();
-    engine_->trimComponentCache();
-    // Qt keeps the last pictures no item shows any more (up to about 2 MB) in case one comes
-    // back; a page left behind comes back rebuilt, and its pictures load again off this thread.
-    window_->releaseResources();
-    malloc_trim(0);
-  });
+  connect(&let_go_, &QTimer::timeout, this, &App::let_go);
   connect(bridge_.get(), &Bridge::pageLetGo, &let_go_, qOverload<>(&QTimer::start));
   ambient_->watch(window_);
   // The game opens in front with the keys, as a player who just started it expects; where
@@ -241,6 +235,30 @@ bool App::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return QObject::eventFilter(watched, event);
+}
+
+void App::let_go() {
+  // In steps a few ms each, so a press in between is not kept waiting.
+  engine_->collectGarbage();
+  engine_->trimComponentCache();
+  QTimer::singleShot(0, this, [this] {
+    // The fonts a page used, a CJK face with its mapped file among them, stay loaded by the
+    // font cache; text still on screen keeps its own, and the rest is loaded again when asked.
+    QFontCache::instance()->clear();
+    // The scene graph's glyph caches no text on screen uses (under GL a distance field cache per
+    // face, with a face of its own), dropped with the next frame as when fonts are installed.
+    if (window_) {
+      QMetaObject::invokeMethod(window_, "handleFontDatabaseChanged");
+      window_->update();
+    }
+    // Qt keeps the last pictures no item shows any more (up to about 2 MB) in case one comes
+    // back; a page left behind comes back rebuilt, and its pictures load again off this thread.
+    // The renderer lets go what it keeps for scenes that are gone too (under GL the batches'
+    // buffers and pipelines, ~10 MiB); the main panel's are rebuilt with its next frame.
+    if (window_) window_->releaseResources();
+    // Freed memory back to the system, on a pool thread: it walks the whole heap.
+    QThreadPool::globalInstance()->start([] { malloc_trim(0); });
+  });
 }
 
 void App::keep_comfort() {

@@ -132,7 +132,9 @@ class App : public QObject {
   std::unique_ptr<platform::Platform> pf_;
   std::unique_ptr<Bridge> bridge_;
   std::unique_ptr<Ambient> ambient_;
+  // A page has closed: back on the main panel, what it held goes back to the system.
   QTimer let_go_;
+  void let_go();
   std::unique_ptr<Comfort> comfort_;
   // Asks the desktop whether it reduces motion (a process and a file), off the window's thread.
   std::thread desktop_look_;
