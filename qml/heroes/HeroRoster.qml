@@ -39,39 +39,43 @@ Item {
         }
     }
 
-    Flickable {
-        id: flick
+    // The cards in rows of three, built as they scroll into sight (and a screen ahead), not all
+    // at once: a card holds a few hundred objects, and most of the roster is below the fold.
+    Item {
+        id: cards
         y: 40
         width: parent.width
         height: parent.height - y
         clip: true
-        contentWidth: width
-        contentHeight: grid.height + 16
-        boundsBehavior: Flickable.StopAtBounds
-        // The scroll bar's value is 1 at the top, 0 at the bottom.
-        readonly property real range: Math.max(0, contentHeight - height)
-        function apply() {
-            var v = roster.bar.p.value
-            if (v !== undefined) contentY = (1 - v) * range
-        }
-        Connections {
-            target: roster.bar
-            function onPChanged() { flick.apply() }
-        }
-        onRangeChanged: apply()
-        onMovementEnded: {
-            var v = range > 0 ? 1 - contentY / range : 1
-            Bridge.call("Hero_check_index.Scroll", [Math.round(v * 1000)])
-        }
-        Grid {
-            id: grid
-            x: (flick.width - width) / 2
-            y: 8
-            columns: 3
-            spacing: 11
-            Repeater {
-                model: roster.order
-                RosterCard { heroId: modelData }
+        GridView {
+            id: flick
+            objectName: "roster_cards"
+            x: (parent.width - 3 * 146 - 2 * 11) / 2
+            width: 3 * cellWidth
+            height: parent.height
+            cellWidth: 146 + 11
+            cellHeight: 196 + 11
+            cacheBuffer: 420
+            boundsBehavior: Flickable.StopAtBounds
+            header: Item { width: 1; height: 8 }
+            model: roster.order
+            delegate: RosterCard { heroId: modelData }
+            // The scroll bar's value is 1 at the top, 0 at the bottom.
+            readonly property real range: Math.max(0, contentHeight - height)
+            function apply() {
+                var v = roster.bar.p.value
+                if (v !== undefined) contentY = originY + (1 - v) * range
+            }
+            Connections {
+                target: roster.bar
+                function onPChanged() { flick.apply() }
+            }
+            onRangeChanged: apply()
+            // A new order builds the cards anew, and the view would start again at the top.
+            onCountChanged: Qt.callLater(apply)
+            onMovementEnded: {
+                var v = range > 0 ? 1 - (contentY - originY) / range : 1
+                Bridge.call("Hero_check_index.Scroll", [Math.round(v * 1000)])
             }
         }
     }
@@ -79,9 +83,11 @@ Item {
         // A thin scroll indicator on the right edge.
         anchors.right: parent.right
         anchors.rightMargin: -10
-        y: flick.y + (flick.range > 0 ? flick.contentY / flick.range * (flick.height - height) : 0)
+        y: cards.y + (flick.range > 0 ? (flick.contentY - flick.originY) / flick.range * (cards.height - height) : 0)
         width: 6; height: 80; radius: 3
         color: Theme.gold
         opacity: flick.range > 0 ? 0.8 : 0
     }
+    // Tab walks on to the cards below the fold with the view following.
+    FollowFocus { view: flick }
 }

@@ -69,21 +69,33 @@ TEST_F(KeysWindow, TheTopmostOverlayFencesTheKeysIn) {
   EXPECT_TRUE(given_up.has("#ads_panel"));
 }
 
-// Tab walks down the pass levels below the fold, and the list follows: the ring is always in sight.
-TEST_F(KeysWindow, ThePassListFollowsTheFocus) {
-  auto& a = player();
-  std::string script = "wait 2\npress Pass_panel.Open\nwait 1\n";
-  const int kStops = 16;
-  for (int i = 0; i < kStops; ++i) script += tabs(1) + a.shot("tab" + std::to_string(i));
-  ASSERT_EQ(a.run_to_shot(script, "tab" + std::to_string(kStops - 1)).status, 0);
-  int in_list = 0;
-  for (int i = 0; i < kStops; ++i) {
-    const Shot s = a.read_shot("tab" + std::to_string(i));
-    EXPECT_TRUE(s.focus_in("pass_panel")) << i << ": " << s.focus();
-    EXPECT_TRUE(s.focus_seen()) << i << ": " << s.focus();
-    in_list += s.focus_in("pass_track");
+// Tab walks down a long list below the fold (the pass levels, the roster's cards, built as they
+// come into sight), and the list follows: the ring is always in sight.
+TEST_F(KeysWindow, AListFollowsTheFocus) {
+  struct Case {
+    const char* open;
+    const char* panel;
+    const char* list;
+    int stops;
+    int in_list;  // at least: the stops before the list (an offer, the page's own buttons) aside
+  };
+  for (const Case& c : {Case{"Pass_panel.Open", "pass_panel", "pass_track", 16, 14},
+                        Case{"Hero_check_index.Open", "hero_panel", "roster_cards", 24, 20}}) {
+    auto& a = app(c.list);
+    a.flags = {"--seed", "1"};
+    ASSERT_TRUE(a.player({}));
+    std::string script = std::string("wait 2\npress ") + c.open + "\nwait 1\n";
+    for (int i = 0; i < c.stops; ++i) script += tabs(1) + a.shot("tab" + std::to_string(i));
+    ASSERT_EQ(a.run_to_shot(script, "tab" + std::to_string(c.stops - 1)).status, 0) << c.open;
+    int in_list = 0;
+    for (int i = 0; i < c.stops; ++i) {
+      const Shot s = a.read_shot("tab" + std::to_string(i));
+      EXPECT_TRUE(s.focus_in(c.panel)) << c.open << " " << i << ": " << s.focus();
+      EXPECT_TRUE(s.focus_seen()) << c.open << " " << i << ": " << s.focus();
+      in_list += s.focus_in(c.list);
+    }
+    EXPECT_GE(in_list, c.in_list) << c.open;
   }
-  EXPECT_GE(in_list, kStops - 2);  // past the offer at the top, every stop is a level's
 }
 
 // The reward panel takes the keys while it shows: Return, Enter and Space each show the next step.
