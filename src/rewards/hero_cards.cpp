@@ -40,7 +40,11 @@ void Add_hero::Rarity_line(int rarity) {
 void Add_hero::Show(int n) {
   auto& loc = ctx_.pf.localization;
   id = n;
-  if (n >= 0 && n < static_cast<int>(icon_sprite.size())) icon.set_sprite(icon_sprite[static_cast<std::size_t>(n)]);
+  // The card is only looked at: with no window it keeps whose card it is, and its highlight still
+  // ends on time, but its pictures and texts are left as they were.
+  const bool shown = ctx_.ui.shown();
+  if (shown && n >= 0 && n < static_cast<int>(icon_sprite.size()))
+    icon.set_sprite(icon_sprite[static_cast<std::size_t>(n)]);
 
   const auto& list = ctx_.save.save.list_hero;
   if (list.empty()) return;
@@ -48,9 +52,12 @@ void Add_hero::Show(int n) {
   const core::Hero& hero = *list[static_cast<std::size_t>(orden)];
   skin = hero.skin_active;
 
-  hero_tr.set("material", mat);
-  hero_tr.set_color(kHighlightTint.hex());
+  if (shown) {
+    hero_tr.set("material", mat);
+    hero_tr.set_color(kHighlightTint.hex());
+  }
   ctx_.pf.scheduler.invoke(this, "Normal_mat", kHighlightSeconds, [this] { Normal_mat(); });
+  if (!shown) return;
 
   if (hero.skin_open.size() >= 2) {
     // The corner shows the head in the new look, and the card names whose look it is.
@@ -78,6 +85,7 @@ void Add_hero::Show(int n) {
 }
 
 void Add_hero::Normal_mat() {
+  if (!ctx_.ui.shown()) return;
   hero_tr.set("material", std::string{});
   hero_tr.set_color(kUntinted.hex());
 }
