@@ -1,6 +1,7 @@
 #include "platform/localization.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -41,6 +42,34 @@ bool TsvLocalization::read_sheets(std::string_view name) {
   // Several components ask for the same sheets at start-up; they are read once.
   if (!read_.empty() && read_ == name) return true;
   const auto path = dir_ / (std::string(name) + ".tsv");
+  // A file whose size and time of writing are those of one read earlier, and which was written well
+  // before that reading, still holds what was read: its sheet is taken without reading it again.
+  // A file written within the last seconds is read in full, as a second writing could keep its time.
+  static std::mutex seen_guard;
+  struct Seen {
+    std::uintmax_t size;
+    std::filesystem::file_time_type written;
+    std::shared_ptr<const Sheet> sheet;
+  };
+  static std::map<std::string, Seen, std::less<>> seen;
+  std::error_code size_error, time_error;
+  const std::uintmax_t size_on_disk = std::filesystem::file_size(path, size_error);
+  const auto written = std::filesystem::last_write_time(path, time_error);
+  const bool stated = !size_error && !time_error;
+  if (stated) {
+    const std::lock_guard<std::mutex> lock(seen_guard);
+    if (auto it = seen.find(path.string()); it != seen.end() && it->second.size == size_on_disk && it->second.written == written) {
+      sheet_ = it->second.sheet;
+      column_ = column_of(language_);
+      read_ = std::string(name);
+      return true;
+    }
+  }
+  const auto remember = [&] {
+    if (!stated || written > std::filesystem::file_time_type::clock::now() - std::chrono::seconds(2)) return;
+    const std::lock_guard<std::mutex> lock(seen_guard);
+    seen.insert_or_assign(path.string(), Seen{size_on_disk, written, sheet_});
+  };
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     log_.log("Localization: cannot read " + path.string());
@@ -70,6 +99,7 @@ bool TsvLocalization::read_sheets(std::string_view name) {
       sheet_ = it->second;
       column_ = column_of(language_);
       read_ = std::string(name);
+      remember();
       return true;
     }
   }
@@ -136,6 +166,7 @@ bool TsvLocalization::read_sheets(std::string_view name) {
     const std::lock_guard<std::mutex> lock(guard);
     parsed.emplace(key, sheet_);
   }
+  remember();
   read_ = std::string(name);
   return true;
 }

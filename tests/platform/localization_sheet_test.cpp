@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -89,4 +91,41 @@ TEST(LocalizationSheet, AFileWrittenAnewIsReadAnewByTheNextGame) {
   ASSERT_TRUE(later.read_sheets("Texts"));
   EXPECT_EQ(later.text("Menu.Title"), "Main");
   EXPECT_EQ(first.loc.text("Menu.Title"), "Menu");
+}
+
+// A later game takes the sheet without reading the file only when its size and time of writing
+// are those of a reading made well after it was written: a second writing of the same size, one
+// that keeps its time, or one within the clock's tick of the first, is read anew.
+TEST(LocalizationSheet, AFileRewrittenInPlaceIsReadAnewWhateverItKeeps) {
+  using namespace std::chrono_literals;
+  struct Case {
+    const char* what;
+    bool written_long_ago;  // the first writing's time is an hour back, or just now
+    const char* second;     // the second writing, its time then set back to the first's
+    bool keep_time;
+  };
+  const Case cases[] = {
+      {"same size, new time", true, "Key\tEnglish\nMenu.Title\tMain\n", false},
+      {"other size, old time kept", true, "Key\tEnglish\nMenu.Title\tMainly\n", true},
+      {"same size within the tick", false, "Key\tEnglish\nMenu.Title\tMain\n", true},
+  };
+  for (const auto& c : cases) {
+    testing_support::TempDir dir{"localization_rewrite"};
+    platform::MemoryDebugLog log;
+    const auto file = dir.path / "Texts.tsv";
+    std::ofstream(file, std::ios::binary) << "Key\tEnglish\nMenu.Title\tMenu\n";
+    if (c.written_long_ago) std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) - 1h);
+    const auto first_time = std::filesystem::last_write_time(file);
+    platform::TsvLocalization first{dir.path, log};
+    ASSERT_TRUE(first.read_sheets("Texts")) << c.what;
+    // Read twice, as games do: the second reading may be the one kept.
+    platform::TsvLocalization again{dir.path, log};
+    ASSERT_TRUE(again.read_sheets("Texts")) << c.what;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << c.second;
+    if (c.keep_time) std::filesystem::last_write_time(file, first_time);
+    platform::TsvLocalization later{dir.path, log};
+    ASSERT_TRUE(later.read_sheets("Texts")) << c.what;
+    EXPECT_NE(later.text("Menu.Title"), "Menu") << c.what;
+    EXPECT_EQ(first.text("Menu.Title"), "Menu") << c.what;
+  }
 }
