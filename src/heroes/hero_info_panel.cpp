@@ -199,23 +199,45 @@ void Hero_info_panel::Show_skin(bool active) {
 }
 
 void Hero_info_panel::StartSkin() {
-  // Read from this game's catalogue, which also learns each hero's look count: made anew each time.
+  // Read from this game's catalogue, which also learns each hero's look count. The names depend on
+  // nothing but those counts: games whose catalogues give the same counts share one table.
   auto& catalogue = ctx_.heroes;
-  auto portraits = std::make_shared<std::vector<std::string>>();
-  auto skins = std::make_shared<std::vector<Skins>>();
+  std::vector<int> counts;
+  counts.reserve(static_cast<std::size_t>(std::max(catalogue.count(), 0)));
   for (int i = 0; i < catalogue.count(); ++i) {
     const auto* row = catalogue.row(i);
     const int looks = row ? std::max(row->skins, 1) : 1;
-    portraits->push_back(Portrait(i, 0));
-    auto& hero = skins->emplace_back();
-    for (int s = 0; s < looks; ++s) {
-      hero.skin_list.push_back(Portrait(i, s));
-      hero.skin_list_i.push_back(Portrait(i, s));
-    }
+    counts.push_back(looks);
     catalogue.list_hero[static_cast<std::size_t>(i)]->skin_max = looks;
   }
-  hero_mass = Shared_list<std::string>(std::move(portraits));
-  skins_mass = Shared_list<Skins>(std::move(skins));
+  using Tables = std::pair<std::shared_ptr<const std::vector<std::string>>, std::shared_ptr<const std::vector<Skins>>>;
+  static std::mutex mutex;
+  static std::map<std::vector<int>, Tables> by_counts;
+  Tables tables;
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (auto it = by_counts.find(counts); it != by_counts.end()) tables = it->second;
+  }
+  if (!tables.first) {
+    auto portraits = std::make_shared<std::vector<std::string>>();
+    auto skins = std::make_shared<std::vector<Skins>>();
+    portraits->reserve(counts.size());
+    skins->reserve(counts.size());
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+      const int hero = static_cast<int>(i);
+      portraits->push_back(Portrait(hero, 0));
+      auto& looks = skins->emplace_back();
+      for (int s = 0; s < counts[i]; ++s) {
+        looks.skin_list.push_back(Portrait(hero, s));
+        looks.skin_list_i.push_back(Portrait(hero, s));
+      }
+    }
+    tables = {std::move(portraits), std::move(skins)};
+    const std::lock_guard<std::mutex> lock(mutex);
+    tables = by_counts.emplace(std::move(counts), tables).first->second;
+  }
+  hero_mass = Shared_list<std::string>(std::move(tables.first));
+  skins_mass = Shared_list<Skins>(std::move(tables.second));
 }
 
 void Hero_info_panel::Load_Rang() {
