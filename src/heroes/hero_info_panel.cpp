@@ -64,12 +64,32 @@ std::string Color32::hex() const {
 }
 
 Hero_info_panel::Hero_info_panel(core::Context& ctx) : ctx_(ctx) {
+  // A game makes some ninety cards: the blank tables of its catalogue's size are found once.
+  struct Blanks {
+    std::size_t n;
+    Shared_list<std::string> names, ranks;
+    Shared_list<Skins> skins;
+  };
+  static std::mutex mutex;
+  static std::vector<Blanks> made;
   const auto n = static_cast<std::size_t>(ctx.heroes.count());
-  hero_mass = blank_names(n);
-  skins_mass = shared_table<Skins>("blank", n, [](std::size_t) { return Skins{}; });
-  rank_sprite = blank_names(kRanks);
-  icon_sprite = blank_names(n);
-  icon_box_sprite = blank_names(n);
+  std::optional<Blanks> blanks;
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    for (const auto& b : made)
+      if (b.n == n) blanks = b;
+  }
+  if (!blanks) {
+    Blanks b{n, blank_names(n), blank_names(kRanks), shared_table<Skins>("blank", n, [](std::size_t) { return Skins{}; })};
+    const std::lock_guard<std::mutex> lock(mutex);
+    made.push_back(b);
+    blanks = std::move(b);
+  }
+  hero_mass = blanks->names;
+  skins_mass = blanks->skins;
+  rank_sprite = blanks->ranks;
+  icon_sprite = blanks->names;
+  icon_box_sprite = blanks->names;
   rarity_i.set("mark", std::string{});  // published from the start, as the layout reads it
 }
 
