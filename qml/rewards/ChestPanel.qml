@@ -102,7 +102,8 @@ Item {
                 anchors.centerIn: lid
                 width: lid.width * 1.5; height: width
                 source: Bridge.art("Fx/glow")
-                sourceSize.width: 256; sourceSize.height: 256
+                // A soft light: decoded at its drawn size it looks the same, in half the memory or less.
+                sourceSize: Theme.artSize(width, height)
                 visible: chest.usable
                 opacity: 0.8
                 SequentialAnimation on opacity {
