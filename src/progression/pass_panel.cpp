@@ -14,11 +14,13 @@ Pass_reward::Pass_reward(core::Context& ctx, int n, const Pass_node& node, const
       ctx_(ctx),
       n_(n),
       blocked_(blocked) {
+  // A game makes every node of the pass: the names are found once.
+  static const ui::Element::Key k_level("level"), k_paid("paid"), k_amount("amount"), k_ready("ready");
   panel.set_sprite(panel_1);
-  icon.set("level", open_lv);
-  icon.set("paid", pass_active);
-  icon.set("amount", reward_amount(node.kind, node.count));
-  panel.set("ready", false);
+  icon.set(k_level, open_lv);
+  icon.set(k_paid, pass_active);
+  icon.set(k_amount, reward_amount(node.kind, node.count));
+  panel.set(k_ready, false);
 }
 
 bool Pass_reward::claimed() const {

@@ -11,12 +11,13 @@ namespace rewards {
 Add_reward::Add_reward(core::Context& ctx) : ctx_(ctx) {
   Load_Icon();
   // Every key the layout reads exists from the start; the owned heroes' values come with the choice.
+  static const ui::Element::Key k_id("id"), k_power("power"), k_power_lv("power_lv"), k_skin("skin");
   for (int i = 0; i < kHeroes; ++i) {
     auto& entry = hero[static_cast<std::size_t>(i)];
-    entry.set("id", i);
-    entry.set("power", 0);
-    entry.set("power_lv", 1);
-    entry.set("skin", 0);
+    entry.set(k_id, i);
+    entry.set(k_power, 0);
+    entry.set(k_power_lv, 1);
+    entry.set(k_skin, 0);
   }
   for (auto& line : reward_add) line.set_visible(false);
   const std::pair<const char*, int> numbers[] = {
