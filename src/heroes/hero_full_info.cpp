@@ -57,6 +57,7 @@ void Hero_full_info::Open_panel(int new_id) {
   id = new_id;
   orden = Check_order(false, new_id);
   const core::Hero* hero = shown();
+  const bool shown_view = ctx_.ui.shown();
 
   skin_b_1.set_visible(false);
   skin_b_2.set_visible(false);
@@ -64,9 +65,12 @@ void Hero_full_info::Open_panel(int new_id) {
     Price();
     block.set_visible(false);
     no_block.set_visible(true);
+    // The power card decides whether a level-up may be paid; the level and rank are only looked at.
     Show_power(false);
-    Show_lv_power(false);
-    Show_rank(false);
+    if (shown_view) {
+      Show_lv_power(false);
+      Show_rank(false);
+    }
     if (hero->skin_open.size() > 1) {
       skin_b_1.set_visible(true);
       skin_b_2.set_visible(true);
@@ -81,18 +85,21 @@ void Hero_full_info::Open_panel(int new_id) {
     for (ui::Text* t : {&price_t, &power_t, &power_lv_t, &booty_t}) t->set_text({});
   }
 
-  Show_skin(false);
-  Show_skin_name();
-  Show_name(false);
-  description_t.set_text(loc.text("Hero.Description_" + std::to_string(id)));
-  class_t.set_text(loc.text("Hero.Class_" + std::to_string(row->class_n)));
-  if (hero) Show_booty_progress(false);
-
-  chromo.set_visible(row->rarity == 6);
-  Color_rarity();
-  Stat();
-  Rarity_text();
-  Block_text();
+  // The portrait, the texts, the colour and the figures are only looked at: with no window they
+  // stay as they were.
+  if (shown_view) {
+    Show_skin(false);
+    Show_skin_name();
+    Show_name(false);
+    description_t.set_text(loc.text("Hero.Description_" + std::to_string(id)));
+    class_t.set_text(loc.text("Hero.Class_" + std::to_string(row->class_n)));
+    if (hero) Show_booty_progress(false);
+    chromo.set_visible(row->rarity == 6);
+    Color_rarity();
+    Stat();
+    Rarity_text();
+    Block_text();
+  }
   ctx_.ev.chose_full_info_event.publish(id);
 }
 

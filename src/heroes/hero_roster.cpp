@@ -120,6 +120,8 @@ Hero_main_panel_info::Hero_main_panel_info(core::Context& ctx) : Hero_info_panel
 }
 
 void Hero_main_panel_info::Show_main_panel() {
+  // The card is only looked at: with no window it stays as it was.
+  if (!ctx_.ui.shown()) return;
   Show_skin(true);
   Show_lv_power(true);
   Show_booty(true);
