@@ -247,17 +247,25 @@ void App::let_go() {
     QFontCache::instance()->clear();
     // The scene graph's glyph caches no text on screen uses (under GL a distance field cache per
     // face, with a face of its own), dropped with the next frame as when fonts are installed.
-    if (window_) {
-      QMetaObject::invokeMethod(window_, "handleFontDatabaseChanged");
-      window_->update();
-    }
+    if (window_) QMetaObject::invokeMethod(window_, "handleFontDatabaseChanged");
     // Qt keeps the last pictures no item shows any more (up to about 2 MB) in case one comes
     // back; a page left behind comes back rebuilt, and its pictures load again off this thread.
     // The renderer lets go what it keeps for scenes that are gone too (under GL the batches'
     // buffers and pipelines, ~10 MiB); the main panel's are rebuilt with its next frame.
     if (window_) window_->releaseResources();
-    // Freed memory back to the system, on a pool thread: it walks the whole heap.
-    QThreadPool::globalInstance()->start([] { malloc_trim(0); });
+    // Freed memory goes back to the system once that next frame is drawn, when the render thread
+    // has dropped the glyph caches and rebuilt only what the main panel needs, and again when the
+    // threads that worked for the page have finished (under GL 5 MiB more than right away); on
+    // a pool thread, as it walks the whole heap.
+    const auto trim = [] { QThreadPool::globalInstance()->start([] { malloc_trim(0); }); };
+    if (window_ && window_->isExposed()) {
+      connect(window_, &QQuickWindow::frameSwapped, this, trim,
+              static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+      window_->update();
+    } else {
+      trim();
+    }
+    QTimer::singleShot(2000, this, trim);
   });
 }
 
