@@ -1,14 +1,46 @@
 #include "platform/scheduler.h"
 
+#include <algorithm>
+
 namespace platform {
 
+namespace {
+constexpr std::size_t kSpares = 64;
+}  // namespace
+
 Scheduler::~Scheduler() {
-  for (auto& [key, entry] : queue_)
-    if (entry.handle) entry.handle.destroy();
+  for (auto& q : queue_)
+    if (q.entry->handle) q.entry->handle.destroy();
 }
 
-void Scheduler::add(double at, Entry entry) {
-  queue_.emplace(Key{at, ++seq_}, std::move(entry));
+std::unique_ptr<Scheduler::Entry> Scheduler::make_entry(Owner owner, std::string name, Kind kind) {
+  std::unique_ptr<Entry> e;
+  if (spare_.empty()) {
+    e = std::make_unique<Entry>();
+  } else {
+    e = std::move(spare_.back());
+    spare_.pop_back();
+  }
+  e->owner = owner;
+  e->name = std::move(name);
+  e->kind = kind;
+  return e;
+}
+
+void Scheduler::recycle(std::unique_ptr<Entry> entry) {
+  if (spare_.size() >= kSpares) return;
+  entry->call = nullptr;
+  entry->step = nullptr;
+  entry->handle = {};
+  spare_.push_back(std::move(entry));
+}
+
+void Scheduler::add(double at, std::unique_ptr<Entry> entry) {
+  const Key key{at, ++seq_};
+  // After every entry due later, before every one due sooner: a step due soon goes near the end.
+  auto it = queue_.end();
+  while (it != queue_.begin() && before((it - 1)->key, key)) --it;
+  queue_.insert(it, Queued{key, std::move(entry)});
   if (on_change) on_change();
 }
 
@@ -20,19 +52,21 @@ void Scheduler::catch_up() {
 
 void Scheduler::invoke(Owner owner, std::string name, double delay, std::function<void()> call) {
   catch_up();
-  add(now_ + (delay > 0 ? delay : 0), Entry{owner, std::move(name), Kind::call, std::move(call), {}, {}});
+  auto entry = make_entry(owner, std::move(name), Kind::call);
+  entry->call = std::move(call);
+  add(now_ + (delay > 0 ? delay : 0), std::move(entry));
 }
 
 template <typename Pred>
 void Scheduler::erase_if_matching(Pred pred) {
-  for (auto it = queue_.begin(); it != queue_.end();) {
-    if (pred(it->second)) {
-      if (it->second.handle) it->second.handle.destroy();
-      it = queue_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  const auto gone = std::stable_partition(queue_.begin(), queue_.end(), [&](const Queued& q) { return !pred(*q.entry); });
+  if (gone == queue_.end()) return;
+  for (auto it = gone; it != queue_.end(); ++it)
+    if (it->entry->handle) it->entry->handle.destroy();
+  // Out of the queue before they go: what a call held may touch the scheduler as it is let go.
+  std::vector<Queued> removed(std::make_move_iterator(gone), std::make_move_iterator(queue_.end()));
+  queue_.erase(gone, queue_.end());
+  for (auto& q : removed) recycle(std::move(q.entry));
 }
 
 void Scheduler::cancel_invoke(Owner owner, std::string_view name) {
@@ -40,22 +74,21 @@ void Scheduler::cancel_invoke(Owner owner, std::string_view name) {
 }
 
 bool Scheduler::is_invoking(Owner owner, std::string_view name) const {
-  for (const auto& [key, e] : queue_)
-    if (e.kind == Kind::call && e.owner == owner && e.name == name) return true;
+  for (const auto& q : queue_)
+    if (q.entry->kind == Kind::call && q.entry->owner == owner && q.entry->name == name) return true;
   return false;
 }
 
 void Scheduler::start_routine(Owner owner, std::string name, Routine routine) {
-  Entry entry{owner, std::move(name), Kind::routine, {}, {}, routine.release()};
-  if (!entry.handle) return;
+  const Routine::Handle handle = routine.release();
+  if (!handle) return;
+  auto entry = make_entry(owner, std::move(name), Kind::routine);
+  entry->handle = handle;
   catch_up();
-  if (const auto wait = resume(entry)) add(now_ + *wait, std::move(entry));
-}
-
-void Scheduler::requeue(double at, std::map<Key, Entry>::node_type node) {
-  node.key() = Key{at, ++seq_};
-  queue_.insert(std::move(node));
-  if (on_change) on_change();
+  if (const auto wait = resume(*entry))
+    add(now_ + *wait, std::move(entry));
+  else
+    recycle(std::move(entry));
 }
 
 std::optional<double> Scheduler::resume(Entry& entry) {
@@ -69,6 +102,7 @@ std::optional<double> Scheduler::resume(Entry& entry) {
   if (promise.error) {
     auto error = promise.error;
     entry.handle.destroy();
+    entry.handle = {};
     std::rethrow_exception(error);
   }
   if (stopped || entry.handle.done()) {
@@ -89,14 +123,16 @@ void Scheduler::stop_routine(Owner owner, std::string_view name) {
 bool Scheduler::routine_running(Owner owner, std::string_view name) const {
   for (const Running& r : running_)
     if (!r.stopped && r.owner == owner && *r.name == name) return true;
-  for (const auto& [key, e] : queue_)
-    if (e.kind == Kind::routine && e.owner == owner && e.name == name) return true;
+  for (const auto& q : queue_)
+    if (q.entry->kind == Kind::routine && q.entry->owner == owner && q.entry->name == name) return true;
   return false;
 }
 
 void Scheduler::add_fixed_step(Owner owner, std::string name, std::function<void(double)> step) {
   catch_up();
-  add(now_ + kFixedStep, Entry{owner, std::move(name), Kind::fixed, {}, std::move(step), {}});
+  auto entry = make_entry(owner, std::move(name), Kind::fixed);
+  entry->step = std::move(step);
+  add(now_ + kFixedStep, std::move(entry));
 }
 
 void Scheduler::stop_fixed_step(Owner owner, std::string_view name) {
@@ -109,26 +145,29 @@ void Scheduler::advance_to(double time) {
     int& n;
     ~Done() { --n; }
   } done{advancing_};
-  while (!queue_.empty() && queue_.begin()->first.first <= time) {
-    auto node = queue_.extract(queue_.begin());
-    const double at = node.key().first;
+  while (!queue_.empty() && queue_.back().key.first <= time) {
+    const double at = queue_.back().key.first;
+    std::unique_ptr<Entry> entry = std::move(queue_.back().entry);
+    queue_.pop_back();
     if (at > now_) now_ = at;
-    Entry& entry = node.mapped();
-    switch (entry.kind) {
+    switch (entry->kind) {
       case Kind::call: {
-        // The node goes before the call runs: the call may schedule, cancel or clear anything.
-        const auto call = std::move(entry.call);
-        node = {};
+        // The entry goes before the call runs: the call may schedule, cancel or clear anything.
+        const auto call = std::move(entry->call);
+        recycle(std::move(entry));
         call();
         break;
       }
       case Kind::routine:
-        if (const auto wait = resume(entry)) requeue(now_ + *wait, std::move(node));
+        if (const auto wait = resume(*entry))
+          add(now_ + *wait, std::move(entry));
+        else
+          recycle(std::move(entry));
         break;
       case Kind::fixed: {
-        auto step = entry.step;
+        auto step = entry->step;
         // Re-queue first so that the step may stop itself.
-        requeue(at + kFixedStep, std::move(node));
+        add(at + kFixedStep, std::move(entry));
         step(kFixedStep);
         break;
       }
@@ -139,7 +178,7 @@ void Scheduler::advance_to(double time) {
 
 std::optional<double> Scheduler::next_due() const {
   if (queue_.empty()) return std::nullopt;
-  return queue_.begin()->first.first;
+  return queue_.back().key.first;
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -110,18 +111,30 @@ class Scheduler {
     Routine::Handle handle;
   };
   using Key = std::pair<double, std::uint64_t>;
-  void add(double at, Entry entry);
+  // An entry waiting in the queue, under its time and then its place in the order of adding.
+  // The entry itself stays where it was made while it runs, when it is queued again and when it
+  // is used again for a later one: a routine's steps and most calls allocate nothing.
+  struct Queued {
+    Key key;
+    std::unique_ptr<Entry> entry;
+  };
+  static bool before(const Key& a, const Key& b) { return a.first < b.first || (a.first == b.first && a.second < b.second); }
+  std::unique_ptr<Entry> make_entry(Owner owner, std::string name, Kind kind);
+  void add(double at, std::unique_ptr<Entry> entry);
   // Moves the time on to the driver's, unless entries are being run (they keep their own times).
   void catch_up();
   // Resumes the routine; returns the delay after which it runs again, or nothing once it is over
   // (the handle is then destroyed).
   std::optional<double> resume(Entry& entry);
-  // Queues an entry again in the node it was taken out in: no allocation for a routine's steps.
-  void requeue(double at, std::map<Key, Entry>::node_type node);
+  // Keeps an entry that is done with for a later one.
+  void recycle(std::unique_ptr<Entry> entry);
   template <typename Pred>
   void erase_if_matching(Pred pred);
 
-  std::map<Key, Entry> queue_;
+  // Due last first, due next at the end. A game keeps a handful of entries waiting (a few
+  // dozen at most), where a tree spent a node on each and a heap more moves than this.
+  std::vector<Queued> queue_;
+  std::vector<std::unique_ptr<Entry>> spare_;
   std::uint64_t seq_ = 0;
   double now_ = 0;
   int advancing_ = 0;

@@ -13,6 +13,10 @@ namespace ui {
 
 // A property value of a view element, as the front end reads it.
 using Value = std::variant<bool, int, double, std::string>;
+// One of Value's own types (a string literal is not: it goes through Value).
+template <class T>
+concept own_value = std::is_same_v<std::remove_cvref_t<T>, bool> || std::is_same_v<std::remove_cvref_t<T>, int> ||
+                    std::is_same_v<std::remove_cvref_t<T>, double> || std::is_same_v<std::remove_cvref_t<T>, std::string>;
 
 // A view element a component owns: plain data with a revision that grows on every change, and
 // change listeners (the Qt bridge is one). The layout (QML) decides how it looks; the element
@@ -66,24 +70,18 @@ class Element {
   void set(const Key& key, Value value) { set(key.name_, std::move(value)); }
   // The same for a value of one of Value's own types, without building a Value to compare.
   template <class T>
-    requires(std::is_same_v<std::remove_cvref_t<T>, bool> || std::is_same_v<std::remove_cvref_t<T>, int> ||
-             std::is_same_v<std::remove_cvref_t<T>, double> || std::is_same_v<std::remove_cvref_t<T>, std::string>)
+    requires own_value<T>
   void set(const Key& key, T&& value) {
-    using V = std::remove_cvref_t<T>;
-    for (auto& [name, now] : props_) {
-      if (name != key.name_) continue;
-      if (V* held = std::get_if<V>(&now)) {
-        if (*held == value) return;
-        *held = std::forward<T>(value);
-      } else {
-        now.template emplace<V>(std::forward<T>(value));
-      }
-      changed();
-      return;
-    }
-    props_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key.name_),
-                        std::forward_as_tuple(std::in_place_type<V>, std::forward<T>(value)));
-    changed();
+    for (auto& [name, now] : props_)
+      if (name == key.name_) return assign(now, std::forward<T>(value));
+    add(key.name_, std::forward<T>(value));
+  }
+  template <class T>
+    requires own_value<T>
+  void set(std::string_view name, T&& value) {
+    for (auto& [held, now] : props_)
+      if (*held == name) return assign(now, std::forward<T>(value));
+    add(intern(name), std::forward<T>(value));
   }
 
   using Listener = std::function<void(const Element&)>;
@@ -104,6 +102,23 @@ class Element {
   // names between them.
   static const std::string* intern(std::string_view name);
   static const std::string* visible_name();
+  template <class T>
+  void assign(Value& now, T&& value) {
+    using V = std::remove_cvref_t<T>;
+    if (V* held = std::get_if<V>(&now)) {
+      if (*held == value) return;
+      *held = std::forward<T>(value);
+    } else {
+      now.template emplace<V>(std::forward<T>(value));
+    }
+    changed();
+  }
+  template <class T>
+  void add(const std::string* name, T&& value) {
+    props_.emplace_back(std::piecewise_construct, std::forward_as_tuple(name),
+                        std::forward_as_tuple(std::in_place_type<std::remove_cvref_t<T>>, std::forward<T>(value)));
+    changed();
+  }
   // Names are interned: one name, one pointer.
   void set(const std::string* name, Value value);
   // A property changed: a new revision, and the listeners hear of it.

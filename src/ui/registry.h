@@ -43,30 +43,36 @@ class Registry {
   // A scope that prefixes names with "Component.".
   class Scope {
    public:
-    Scope(Registry& r, std::string component) : r_(r), prefix_(std::move(component) + ".") {}
+    Scope(Registry& r, std::string component) : r_(r), prefix_(std::move(component) + "."), size_(prefix_.size()) {}
     Scope& element(std::string_view field, Element& e) {
-      r_.element(prefix_ + std::string(field), e);
+      r_.element(named(field), e);
       return *this;
     }
     Scope& operation(std::string_view name, Operation op) {
-      r_.operation(prefix_ + std::string(name), std::move(op));
+      r_.operation(named(name), std::move(op));
       return *this;
     }
     // An operation without arguments.
     Scope& operation(std::string_view name, std::function<void()> op) {
-      r_.operation(prefix_ + std::string(name), [op = std::move(op)](const std::vector<int>&) { op(); });
+      r_.operation(named(name), [op = std::move(op)](const std::vector<int>&) { op(); });
       return *this;
     }
     // An operation with one int argument (missing arguments read as 0).
     Scope& operation_int(std::string_view name, std::function<void(int)> op) {
-      r_.operation(prefix_ + std::string(name),
-                   [op = std::move(op)](const std::vector<int>& a) { op(a.empty() ? 0 : a[0]); });
+      r_.operation(named(name), [op = std::move(op)](const std::vector<int>& a) { op(a.empty() ? 0 : a[0]); });
       return *this;
     }
 
    private:
+    // "Component.field", written over the last one: the registry keeps its own copy.
+    std::string_view named(std::string_view field) {
+      prefix_.resize(size_);
+      prefix_ += field;
+      return prefix_;
+    }
     Registry& r_;
     std::string prefix_;
+    std::size_t size_;
   };
   Scope scope(std::string component) { return Scope(*this, std::move(component)); }
 

@@ -172,4 +172,31 @@ TEST(Scheduler, AnEntryAddedAfterAnIdleSpellWaitsItsWholeDelay) {
   EXPECT_NEAR(at[1], 60.6, 1e-9);
 }
 
+// Whatever was added, cancelled or stopped before, what is left runs in the order of its time and,
+// at one time, in the order it was added; a call may cancel one due at the same time after it.
+TEST(Scheduler, WhatIsLeftRunsByTimeThenByOrderOfAdding) {
+  Scheduler s;
+  std::vector<std::string> log;
+  Ticker t{s, log};
+  int owner = 0;
+  // (delay, name): names starting with "x" are cancelled before anything runs.
+  const std::vector<std::pair<double, std::string>> calls{
+      {0.3, "c1"}, {0.1, "a1"}, {0.3, "x1"}, {0.2, "b1"}, {0.1, "a2"}, {0.5, "e1"}, {0.2, "x2"},
+      {0.4, "d1"}, {0.1, "x1"}, {0.3, "c2"}, {0.4, "d2"}, {0.0, "z0"}, {0.2, "b2"}, {0.5, "x3"},
+  };
+  for (const auto& [delay, name] : calls)
+    s.invoke(&owner, name, delay, [&log, name = name] { log.push_back(name); });
+  s.start_routine(&t, "IStepsX", t.ITick("r", 3));
+  for (const char* name : {"x1", "x2", "x3"}) s.cancel_invoke(&owner, name);
+  s.invoke(&owner, "first at 0.3", 0.3, [&] {
+    log.push_back("f");
+    s.cancel_invoke(&owner, "last at 0.3");
+  });
+  s.invoke(&owner, "last at 0.3", 0.3, [&] { log.push_back("never"); });
+  s.advance(0.45);
+  s.stop_routine(&t, "IStepsX");
+  s.advance(5);
+  EXPECT_EQ(log, (std::vector<std::string>{"r0", "z0", "a1", "a2", "b1", "b2", "c1", "c2", "f", "d1", "d2", "e1"}));
+}
+
 }  // namespace

@@ -56,6 +56,9 @@ TEST(Element, OnlyAChangedValueIsHeard) {
       {"same double", [&] { t.set(k_n, 3.0); }, 0},
       {"a bool in its place", [&] { t.set(k_n, true); }, 1},
       {"a string in its place", [&] { t.set(k_n, std::string("3")); }, 1},
+      {"new int by name", [&] { t.set("m", 4); }, 1},
+      {"same int by name", [&] { t.set("m", 4); }, 0},
+      {"same string by name", [&] { t.set("n", std::string("3")); }, 0},
   };
   for (const Step& s : steps) {
     const auto revision = t.revision();
