@@ -24,7 +24,7 @@ concept own_value = std::is_same_v<std::remove_cvref_t<T>, bool> || std::is_same
 class Element {
  public:
   virtual ~Element() = default;
-  Element() = default;
+  Element() : Element(true) {}
   Element(const Element&) = delete;
   Element& operator=(const Element&) = delete;
 
@@ -90,9 +90,11 @@ class Element {
   bool watched() const { return !listeners_.empty(); }
 
  protected:
-  explicit Element(bool visible) { props_.front().second.emplace<bool>(visible); }
-  // Room for `n` properties in all, so that an element filled in its constructor grows once.
-  void reserve(std::size_t n) { props_.reserve(n); }
+  // `room`: the properties the element will hold, so that it is allocated once.
+  explicit Element(bool visible, std::size_t room = 1) {
+    props_.reserve(room);
+    props_.emplace_back(visible_name(), visible);
+  }
   // The first listener has come: an element whose owner fills it only while it is looked at is
   // filled now, before the listener reads it.
   virtual void first_watch() {}
@@ -129,7 +131,7 @@ class Element {
   void notify();
   // Two to four properties each: one short list, searched in order, where a tree spent a node,
   // and a copy of the name, on each. "visible" comes first and stays first.
-  Props props_{{visible_name(), true}};
+  Props props_;
   std::uint64_t revision_ = 0;
   std::vector<Listener> listeners_;
 };
@@ -142,8 +144,7 @@ class Panel : public Element {
 
 class Text : public Element {
  public:
-  explicit Text(std::string text = {}, bool visible = true) : Element(visible) {
-    reserve(3);
+  explicit Text(std::string text = {}, bool visible = true) : Element(visible, 3) {
     set_text(std::move(text));
   }
   std::string text() const { return get_string("text"); }
@@ -161,8 +162,7 @@ class Text : public Element {
 // A picture by resource name ("Hero_icon/Icon_hero_3"), with a tint and a fill amount.
 class Image : public Element {
  public:
-  explicit Image(std::string sprite = {}, bool visible = true) : Element(visible) {
-    reserve(4);
+  explicit Image(std::string sprite = {}, bool visible = true) : Element(visible, 4) {
     set_sprite(std::move(sprite));
   }
   std::string sprite() const { return get_string("sprite"); }
@@ -183,8 +183,7 @@ class Image : public Element {
 // A value between min and max: progress bars, meters and scroll bars.
 class Slider : public Element {
  public:
-  explicit Slider(double min = 0, double max = 1, double value = 0) {
-    reserve(4);
+  explicit Slider(double min = 0, double max = 1, double value = 0) : Element(true, 4) {
     set_min(min);
     set_max(max);
     set_value(value);
@@ -207,7 +206,7 @@ class Slider : public Element {
 // A text field the player types in. Its text is player text: the layout shows it as plain text.
 class Input : public Element {
  public:
-  Input() { set_text(std::string{}); }
+  Input() : Element(true, 2) { set_text(std::string{}); }
   std::string text() const { return get_string("text"); }
   void set_text(std::string t) {
     static const Key k("text");
@@ -225,8 +224,7 @@ class Input : public Element {
 // same state played twice is seen twice.
 class Animator : public Element {
  public:
-  Animator() {
-    reserve(3);
+  Animator() : Element(true, 3) {
     set(k_state(), std::string{});
     set(k_plays(), 0);
   }
@@ -250,8 +248,7 @@ class Animator : public Element {
 // An anchored position and scale, for things the logic moves (the avatar selection frame).
 class Placed : public Element {
  public:
-  Placed() {
-    reserve(4);
+  Placed() : Element(true, 4) {
     place(0.0, 0.0, 1.0);
   }
   void place(double x, double y, double scale = 1.0) {

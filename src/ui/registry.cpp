@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 namespace ui {
 namespace {
@@ -13,12 +14,7 @@ bool by_name(const Entry& a, const Entry& b) {
   return a.first < b.first;
 }
 
-template <class Entry>
-auto find_name(const std::vector<Entry>& entries, std::string_view name) {
-  auto it = std::lower_bound(entries.begin(), entries.end(), name,
-                             [](const Entry& e, std::string_view n) { return e.first < n; });
-  return it != entries.end() && it->first == name ? it : entries.end();
-}
+std::size_t hash_of(std::string_view name) { return std::hash<std::string_view>{}(name); }
 
 }  // namespace
 
@@ -37,47 +33,76 @@ std::string_view Registry::keep(std::string_view name) {
 }
 
 template <class Entry>
-void Registry::settle(std::vector<Entry>& entries, std::size_t& sorted) {
-  if (sorted == entries.size()) return;
-  const auto middle = entries.begin() + static_cast<std::ptrdiff_t>(sorted);
-  std::stable_sort(middle, entries.end(), by_name<Entry>);
-  std::inplace_merge(entries.begin(), middle, entries.end(), by_name<Entry>);
-  // Of a name listed more than once, the last listing stands (merging is stable).
-  auto out = entries.begin();
-  for (auto it = entries.begin(); it != entries.end();) {
-    auto next = std::find_if(it + 1, entries.end(), [&](const Entry& e) { return e.first != it->first; });
-    if (out != next - 1) *out = std::move(*(next - 1));
-    ++out;
-    it = next;
+std::size_t Registry::Names<Entry>::slot_of(std::string_view name, std::size_t hash) const {
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const Slot& s = slots_[i];
+    if (s.at == 0 || (s.hash == hash && entries_[s.at - 1].first == name)) return i;
   }
-  entries.erase(out, entries.end());
-  sorted = entries.size();
 }
 
-void Registry::element(std::string_view name, Element& e) { elements_.emplace_back(keep(name), &e); }
-
-void Registry::operation(std::string_view name, Operation op) { operations_.emplace_back(keep(name), std::move(op)); }
-
-const std::vector<Registry::ElementEntry>& Registry::elements() const {
-  settle(elements_, elements_sorted_);
-  return elements_;
+template <class Entry>
+void Registry::Names<Entry>::rebuild(std::size_t slots) {
+  slots_.assign(slots, Slot{});
+  for (std::size_t k = 0; k < entries_.size(); ++k) {
+    const std::size_t hash = hash_of(entries_[k].first);
+    slots_[slot_of(entries_[k].first, hash)] = Slot{hash, static_cast<std::uint32_t>(k + 1)};
+  }
 }
 
-const std::vector<Registry::OperationEntry>& Registry::operations() const {
-  settle(operations_, operations_sorted_);
-  return operations_;
+template <class Entry>
+void Registry::Names<Entry>::add(Entry e) {
+  if ((entries_.size() + 1) * 2 > slots_.size()) rebuild(std::max<std::size_t>(64, slots_.size() * 2));
+  const std::size_t hash = hash_of(e.first);
+  Slot& s = slots_[slot_of(e.first, hash)];
+  if (s.at != 0) {
+    auto& now = entries_[s.at - 1].second;
+    // An operation listed again may be the one running now (a page that rebuilds itself): the
+    // one it replaces is let go at the next lookup, not under its own feet.
+    if constexpr (!std::is_trivially_destructible_v<typename Entry::second_type>) retired_.push_back(std::move(now));
+    now = std::move(e.second);
+    return;
+  }
+  if (!entries_.empty() && !(entries_.back().first < e.first)) sorted_ = false;
+  entries_.push_back(std::move(e));
+  s = Slot{hash, static_cast<std::uint32_t>(entries_.size())};
 }
+
+template <class Entry>
+const Entry* Registry::Names<Entry>::find(std::string_view name) {
+  retired_.clear();
+  if (slots_.empty()) return nullptr;
+  const Slot& s = slots_[slot_of(name, hash_of(name))];
+  return s.at != 0 ? &entries_[s.at - 1] : nullptr;
+}
+
+template <class Entry>
+const std::vector<Entry>& Registry::Names<Entry>::sorted() {
+  retired_.clear();
+  if (!sorted_) {
+    std::sort(entries_.begin(), entries_.end(), by_name<Entry>);  // names are unique
+    rebuild(slots_.size());
+    sorted_ = true;
+  }
+  return entries_;
+}
+
+void Registry::element(std::string_view name, Element& e) { elements_.add({keep(name), &e}); }
+
+void Registry::operation(std::string_view name, Operation op) { operations_.add({keep(name), std::move(op)}); }
+
+const std::vector<Registry::ElementEntry>& Registry::elements() const { return elements_.sorted(); }
+
+const std::vector<Registry::OperationEntry>& Registry::operations() const { return operations_.sorted(); }
 
 Element* Registry::find_element(std::string_view name) const {
-  const auto& all = elements();
-  auto it = find_name(all, name);
-  return it == all.end() ? nullptr : it->second;
+  const ElementEntry* e = elements_.find(name);
+  return e ? e->second : nullptr;
 }
 
 const Registry::Operation* Registry::find_operation(std::string_view name) const {
-  const auto& all = operations();
-  auto it = find_name(all, name);
-  return it == all.end() ? nullptr : &it->second;
+  const OperationEntry* e = operations_.find(name);
+  return e ? &e->second : nullptr;
 }
 
 bool Registry::has_component(std::string_view component) const {

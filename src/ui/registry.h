@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -77,20 +78,39 @@ class Registry {
   Scope scope(std::string component) { return Scope(*this, std::move(component)); }
 
  private:
-  // A game lists some seven thousand names: each is kept once in a block of characters, and the
-  // lists are sorted vectors, where a tree spent a node and a string allocation on each.
+  // A game lists some seven thousand names: each is kept once in a block of characters.
   std::string_view keep(std::string_view name);
+
+  // Names with what they name, found through a hash table: a game looks names up as soon as its
+  // components are made, and a sorted list would be sorted whole then. Kept in the order first
+  // listed; sorted by name only when the whole list is asked for (scripts and tests).
   template <class Entry>
-  static void settle(std::vector<Entry>& entries, std::size_t& sorted);
+  class Names {
+   public:
+    // A name listed again takes the new entry in place.
+    void add(Entry e);
+    const Entry* find(std::string_view name);
+    const std::vector<Entry>& sorted();
+
+   private:
+    struct Slot {
+      std::size_t hash = 0;
+      std::uint32_t at = 0;  // 1 + the entry's place; 0 for a free slot
+    };
+    // The slot of the name, or the free slot where it would go.
+    std::size_t slot_of(std::string_view name, std::size_t hash) const;
+    void rebuild(std::size_t slots);
+    std::vector<Entry> entries_;
+    std::vector<Slot> slots_;  // a power of two, at most half full
+    std::vector<typename Entry::second_type> retired_;
+    bool sorted_ = true;
+  };
 
   std::vector<std::unique_ptr<char[]>> blocks_;
   std::size_t block_left_ = 0;
   char* block_at_ = nullptr;
-  // Sorted up to *_sorted_; names listed since wait at the end until the next lookup.
-  mutable std::vector<ElementEntry> elements_;
-  mutable std::size_t elements_sorted_ = 0;
-  mutable std::vector<OperationEntry> operations_;
-  mutable std::size_t operations_sorted_ = 0;
+  mutable Names<ElementEntry> elements_;
+  mutable Names<OperationEntry> operations_;
   bool shown_ = true;
 };
 
