@@ -51,8 +51,22 @@ void Registry::Names<Entry>::rebuild(std::size_t slots) {
 }
 
 template <class Entry>
+void Registry::Names<Entry>::grow() {
+  // The names and their places stay: each goes to a free slot by the hash it keeps.
+  std::vector<Slot> old(std::max<std::size_t>(64, slots_.size() * 2));
+  old.swap(slots_);
+  const std::size_t mask = slots_.size() - 1;
+  for (const Slot& s : old) {
+    if (s.at == 0) continue;
+    std::size_t i = s.hash & mask;
+    while (slots_[i].at != 0) i = (i + 1) & mask;
+    slots_[i] = s;
+  }
+}
+
+template <class Entry>
 void Registry::Names<Entry>::add(Entry e) {
-  if ((entries_.size() + 1) * 2 > slots_.size()) rebuild(std::max<std::size_t>(64, slots_.size() * 2));
+  if ((entries_.size() + 1) * 2 > slots_.size()) grow();
   const std::size_t hash = hash_of(e.first);
   Slot& s = slots_[slot_of(e.first, hash)];
   if (s.at != 0) {

@@ -99,7 +99,10 @@ class Registry {
     };
     // The slot of the name, or the free slot where it would go.
     std::size_t slot_of(std::string_view name, std::size_t hash) const;
+    // Every entry slotted anew, as after the entries moved.
     void rebuild(std::size_t slots);
+    // Twice the slots, for the same entries.
+    void grow();
     std::vector<Entry> entries_;
     std::vector<Slot> slots_;  // a power of two, at most half full
     std::vector<typename Entry::second_type> retired_;
