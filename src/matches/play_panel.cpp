@@ -107,6 +107,13 @@ std::vector<std::unique_ptr<Hero_game_result>>& Play_panel::Rows(int list) {
   return rows;
 }
 
+Hero_game_result& Play_panel::Unseen_row(int list) {
+  const auto l = static_cast<std::size_t>(std::clamp(list, 0, kLists - 1));
+  auto& row = unseen_[l];
+  if (!row) row = std::make_unique<Hero_game_result>(ctx_, kPlayers[l], name_list);
+  return *row;
+}
+
 int Play_panel::List_of(int event_n) { return mode_of(event_n).list; }
 
 // Stepper
@@ -177,7 +184,7 @@ void Play_panel::Play() {
   auto& rec = ctx_.save.save;
   const int m = mode();
   // Before anything the layout follows changes: the list it is about to show reads its rows at once.
-  Rows(List_of(m));
+  if (ctx_.ui.shown()) Rows(List_of(m));
   Finish();
   playing_ = true;
   exit_b.set_visible(false);
@@ -287,9 +294,8 @@ void Play_panel::AddReward(bool win, int booty, int token) {
   last_won_ = rule == Rule::big_game || (places ? place_n == 1 : win);
 
   const int list = List_of(mode());
-  auto& rows = Rows(list);
-  if (n_game >= 0 && n_game < static_cast<int>(rows.size())) {
-    Hero_game_result& row = *rows[static_cast<std::size_t>(n_game)];
+  if (n_game >= 0 && n_game < kMaxGames) {
+    Hero_game_result& row = ctx_.ui.shown() ? *Rows(list)[static_cast<std::size_t>(n_game)] : Unseen_row(list);
     row.row.set_visible(true);
     if (list == 0)
       row.Show(win, booty, 0);

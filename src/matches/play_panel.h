@@ -109,6 +109,9 @@ class Play_panel {
   // most players see one or two of the four lists, and all 120 rows would hold two megabytes
   // from the start.
   std::vector<std::unique_ptr<Hero_game_result>>& Rows(int list);
+  // Where no window shows the rows (the simulator), one row of each list, never listed, takes
+  // every match of that list: its draws are a row's own, and thirty rows are not made for nobody.
+  Hero_game_result& Unseen_row(int list);
   // From Play until the exit button shows.
   bool playing() const { return playing_; }
   bool no_click = false;
@@ -125,6 +128,7 @@ class Play_panel {
   core::Context& ctx_;
   Hero_game_info& info_;
   ui::Registry* ui_ = nullptr;  // where rows made later are listed
+  std::array<std::unique_ptr<Hero_game_result>, kLists> unseen_;
   bool playing_ = false;
   bool last_won_ = false;  // the heading's outcome of the last match played
 };

@@ -455,6 +455,30 @@ TEST(Play, EachListsRowsAreMadeByItsFirstPlayAndKept) {
   EXPECT_EQ(w.ui.elements().size(), both);
 }
 
+// With no window (the simulator) no row is made or listed, yet every match draws its fellow
+// players as a row would: the same draws taken, the same record, in every list's modes.
+TEST(Play, WithNoWindowAPlayMakesNoRowsAndTakesTheSameDraws) {
+  World seen, unseen;
+  unseen.ui.set_shown(false);
+  for (int mode : {0, 1, 10, 11}) {
+    SCOPED_TRACE(testing::Message() << "mode " << mode);
+    for (World* w : {&seen, &unseen}) {
+      w->rec().event_n = mode;
+      w->rec().ticket_count = 10;
+      w->match({0, 50, 20, 0}).match({10, 1, 25, 1});
+      w->play(2);
+      EXPECT_EQ(w->random.pending(), 0u);
+      w->advance(10);
+      w->panel.Close_panel();
+    }
+    EXPECT_EQ(unseen.rec().tokens_count, seen.rec().tokens_count);
+    EXPECT_EQ(unseen.rec().booty_count, seen.rec().booty_count);
+    EXPECT_EQ(unseen.hero().booty, seen.hero().booty);
+  }
+  for (const auto& rows : unseen.panel.hero_Game_Result) EXPECT_THAT(rows, IsEmpty());
+  for (const auto& [name, e] : unseen.ui.elements()) EXPECT_FALSE(name.starts_with("Hero_game_result")) << name;
+}
+
 // Leaving, pausing or quitting before the result would write the total booty without the hero's.
 TEST(Play, LeavingEarlyFinishesTheResultAndTheHerosBooty) {
   World w;
