@@ -54,7 +54,26 @@ std::string Element::get_string(std::string_view name) const {
   return {};
 }
 
+namespace {
+
+// The elements notifying on this thread now, innermost last, and the listener lists a listen()
+// made during a notification replaced: those stay whole until no notification runs, as a
+// listener may be running from one.
+thread_local std::vector<const Element*> notifying;
+thread_local std::vector<std::vector<Element::Listener>> replaced;
+
+}  // namespace
+
 void Element::listen(Listener l) {
+  if (listeners_.size() == listeners_.capacity() &&
+      std::find(notifying.begin(), notifying.end(), this) != notifying.end()) {
+    // Growing would move the listeners under the one running: the list is copied instead, and the
+    // old one kept until the notification ends.
+    std::vector<Listener> grown;
+    grown.reserve(std::max<std::size_t>(4, listeners_.capacity() * 2));
+    grown = listeners_;
+    replaced.push_back(std::exchange(listeners_, std::move(grown)));
+  }
   listeners_.push_back(std::move(l));
   if (listeners_.size() == 1) first_watch();
 }
@@ -77,12 +96,16 @@ void Element::set(const std::string* name, Value value) {
 
 void Element::notify() {
   // A listener may add listeners (the front end attaches as layouts appear): those hear the next
-  // change, and each call runs on a copy, as the list may move while it runs.
+  // change. Each is called where it lies: listen() never moves the list while it runs.
+  notifying.push_back(this);
+  struct Done {
+    ~Done() {
+      notifying.pop_back();
+      if (notifying.empty()) replaced.clear();
+    }
+  } done;
   const std::size_t n = listeners_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const Listener l = listeners_[i];
-    l(*this);
-  }
+  for (std::size_t i = 0; i < n; ++i) listeners_[i](*this);
 }
 
 }  // namespace ui

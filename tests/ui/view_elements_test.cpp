@@ -30,6 +30,22 @@ TEST(Element, ListenerAddedWhileNotifyingIsHeardFromTheNextChange) {
   EXPECT_EQ(later, 64);
 }
 
+// A listener that lays out more of the window adds listeners and then goes on with what it holds:
+// the list growing under it must leave it whole (a small one lies inside the list itself).
+TEST(Element, AListenerGoesOnWholeAfterAddingListeners) {
+  struct Window {
+    ui::Panel panel{false};
+    std::vector<int> log;
+  } w;
+  w.panel.listen([w = &w, tag = 7](const ui::Element&) {
+    for (int i = 0; i < 64; ++i) w->panel.listen([](const ui::Element&) {});
+    w->log.push_back(tag);
+  });
+  w.panel.set_visible(true);
+  w.panel.set_visible(false);
+  EXPECT_EQ(w.log, (std::vector<int>{7, 7}));
+}
+
 // A setter that writes what a property already holds changes nothing: no new revision, no call
 // to the listeners; a value of another type replaces the old one.
 TEST(Element, OnlyAChangedValueIsHeard) {
