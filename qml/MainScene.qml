@@ -94,6 +94,8 @@ Item {
             readonly property bool over: rank > scene.mainIndex
             readonly property bool covers: over && entry.when !== "idle" && shown && visible
             onCoversChanged: scene.overlays += covers ? 1 : -1
+            readonly property bool above: over && shown
+            onAboveChanged: scene.above += above ? 1 : -1
             anchors.fill: parent
             active: wanted
             asynchronous: true
@@ -121,8 +123,13 @@ Item {
     // How many panels over the main one show now (see the slot's `covers`).
     property int overlays: 0
     readonly property bool mainShown: Bridge.el("Panel_Manager.main_panel").p.visible === true
-    // Back on the main panel, the page left behind is gone: its memory can go back.
-    onMainShownChanged: if (mainShown) Bridge.pageClosed()
+    // How many panels over the main one show now, those the game opens by itself among them.
+    property int above: 0
+    // Back on the main panel with nothing over it, the page left behind is gone: its memory can go
+    // back. Not while a chest's reward or a match has started over it meanwhile: letting go makes
+    // every text lay itself out again, which must not fall in the middle of what the player watches.
+    readonly property bool mainOnTop: mainShown && above === 0 && !adsUp && !promptUp
+    onMainOnTopChanged: mainOnTop ? Bridge.pageClosed() : Bridge.pageCovered()
     // Where the backdrop goes, and where ticking texts go while the scene rests (null otherwise).
     readonly property Item backdropHost: lower.host
     readonly property Item tickHost: resting ? ticks : null

@@ -120,6 +120,8 @@ std::optional<int> App::start(const std::string& argv0, Start when) {
   let_go_.setInterval(400);
   connect(&let_go_, &QTimer::timeout, this, &App::let_go);
   connect(bridge_.get(), &Bridge::pageLetGo, &let_go_, qOverload<>(&QTimer::start));
+  // Something opened over the main panel before the moment came: the next return lets go.
+  connect(bridge_.get(), &Bridge::pageKept, &let_go_, &QTimer::stop);
   ambient_->watch(window_);
   // The game opens in front with the keys, as a player who just started it expects; where
   // nothing manages the windows (a bare X server) it would otherwise never have the focus.

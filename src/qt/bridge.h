@@ -101,6 +101,8 @@ class Bridge : public QObject {
   // The layout has let go of a page (the player is back on the main panel): its memory can be
   // handed back.
   Q_INVOKABLE void pageClosed() { emit pageLetGo(); }
+  // Something opened over the main panel: a let-go still due waits for the next return.
+  Q_INVOKABLE void pageCovered() { emit pageKept(); }
 
   QString lang() const { return lang_; }
   QString font() const;
@@ -129,6 +131,7 @@ class Bridge : public QObject {
   // what the press will show.
   void pressed(const QString& op);
   void pageLetGo();
+  void pageKept();
 
  private:
   void warn(const std::string& line);

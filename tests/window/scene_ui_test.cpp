@@ -200,6 +200,32 @@ TEST_F(Scene, APageLeftIsLetGo) {
   }
 }
 
+// Memory goes back only while the main panel is on top: a chest's reward opened over it at once
+// holds back what was due (letting go lays every text out again, mid-reward), and its close lets go.
+TEST_F(Scene, ALetGoWaitsWhileARewardIsOverTheMainPanel) {
+  start([](nlohmann::json& r) { r["chest_1_count"] = 2; });
+  std::vector<std::string> said;
+  QObject::connect(qtfront::Bridge::instance(), &qtfront::Bridge::pageLetGo, [&] { said.push_back("let go"); });
+  QObject::connect(qtfront::Bridge::instance(), &qtfront::Bridge::pageKept, [&] { said.push_back("kept"); });
+  qtfront::Bridge::instance()->press("Shop_panel.Open", {});
+  ASSERT_TRUE(run_until([&] { return shows("Panel_Manager.shop_panel") && settled(); }, 60000));
+  said.clear();
+  qtfront::Bridge::instance()->press("Panel_Manager.Back_main", {});
+  ASSERT_TRUE(run_until([&] { return main_panel_shown() && !said.empty(); }));
+  qtfront::Bridge::instance()->press("Chest_panel.Open_chest_1", {});
+  ASSERT_TRUE(run_until([&] { return shows("Panel_Manager.addreward_panel") && settled(); }, 60000));
+  EXPECT_EQ(said, (std::vector<std::string>{"let go", "kept"})) << "the reward did not hold back the let-go";
+  said.clear();
+  // Back through the reward's steps to its end, as the back key does.
+  for (int i = 0; i < 40 && shows("Panel_Manager.addreward_panel"); ++i) {
+    qtfront::Bridge::instance()->back();
+    run_until([&] { return !shows("Panel_Manager.addreward_panel"); }, 500);
+  }
+  ASSERT_TRUE(run_until([&] { return !shows("Panel_Manager.addreward_panel") && main_panel_shown() && !said.empty(); }));
+  // (the review prompt may come next, holding back the one after)
+  EXPECT_EQ(said.front(), "let go") << "the reward's close lets go: " << testing::PrintToString(said);
+}
+
 // The game's pictures, handed out as the app's provider does, with the names asked for kept.
 class WatchedArt final : public QQuickImageProvider {
  public:
