@@ -8,7 +8,7 @@
 # What the phone build compiles against and what its tests and scripted play load at run time.
 CHESTBOUND_SYSROOT_PACKAGES=(
   libc6-dev libstdc++-12-dev libgcc-12-dev
-  qt6-base-dev qt6-declarative-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
+  qt6-base-dev qt6-base-private-dev qt6-declarative-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
   nlohmann-json3-dev libcurl4-openssl-dev libgtest-dev libgmock-dev
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtquick qml6-module-qtquick-controls
   qml6-module-qtquick-layouts qml6-module-qtquick-window
