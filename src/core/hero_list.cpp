@@ -40,14 +40,18 @@ std::optional<Hero_excel_list> load_catalogue(const std::filesystem::path& file,
   }
   std::ostringstream text;
   text << in.rdbuf();
-  const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+  return parse_catalogue(text.str(), file.string(), error);
+}
+
+std::optional<Hero_excel_list> parse_catalogue(const std::string& text, const std::string& name, std::string& error) {
+  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
   if (doc.is_discarded()) {
-    error = "hero catalogue is not valid JSON: " + file.string();
+    error = "hero catalogue is not valid JSON: " + name;
     return std::nullopt;
   }
   const auto list = doc.is_object() ? doc.find("Hero_list") : doc.end();
   if (!doc.is_object() || list == doc.end() || !list->is_array()) {
-    error = "hero catalogue has no \"Hero_list\" array: " + file.string();
+    error = "hero catalogue has no \"Hero_list\" array: " + name;
     return std::nullopt;
   }
   // The chest roll, the cards and the avatar list all count on exactly this many heroes.

@@ -10,6 +10,8 @@ namespace core {
 
 // Reads the hero catalogue (data/heroes.json). On failure returns nullopt and says why in `error`.
 std::optional<Hero_excel_list> load_catalogue(const std::filesystem::path& file, std::string& error);
+// The same over a text already read; `name` is the file's name used in messages.
+std::optional<Hero_excel_list> parse_catalogue(const std::string& text, const std::string& name, std::string& error);
 
 // A fresh hero record of a catalogue row: level 1, no power, the default look.
 HeroPtr hero_from_row(const Hero_excel& row);

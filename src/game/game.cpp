@@ -80,7 +80,6 @@ struct Data_texts {
         pass(read_text(assets / "pass.json")) {}
   bool read() const { return heroes && road && pass; }
   bool same(const Parsed_data& d) const { return read() && *heroes == d.heroes && *road == d.road && *pass == d.pass; }
-  bool operator==(const Data_texts&) const = default;
 };
 
 }  // namespace
@@ -207,15 +206,21 @@ Game::Game(platform::Platform& pf, std::filesystem::path assets) : pf_(pf), asse
     }
   }
   if (!catalogue) {
-    catalogue = core::load_catalogue(assets_ / "heroes.json", error_);
+    // Parsed from the texts just read, so what is kept is exactly what they parse to; a file that
+    // could not be read is named by the loaders.
+    const auto heroes_file = assets_ / "heroes.json";
+    catalogue = texts.heroes ? core::parse_catalogue(*texts.heroes, heroes_file.string(), error_)
+                             : core::load_catalogue(heroes_file, error_);
     if (!catalogue) pf_.log.log("Data: " + error_);
     if (catalogue) {
-      auto tracks = progression::load_tracks(assets_, *catalogue, error_);
+      auto tracks = texts.road && texts.pass
+                        ? progression::parse_tracks(*texts.road, (assets_ / "booty_road.json").string(), *texts.pass,
+                                                    (assets_ / "pass.json").string(), *catalogue, error_)
+                        : progression::load_tracks(assets_, *catalogue, error_);
       if (tracks) tracks_ = std::make_unique<progression::Tracks>(std::move(*tracks));
       else pf_.log.log("Data: " + error_);
     }
-    // Kept only when the files still hold the texts read before: then these are what they parse to.
-    if (tracks_ && texts.read() && Data_texts(assets_) == texts) {
+    if (tracks_ && texts.read()) {
       std::lock_guard lock(parsed_mutex);
       parsed.insert_or_assign(folder, Parsed_data{*texts.heroes, *texts.road, *texts.pass, *catalogue, *tracks_});
     }
