@@ -105,8 +105,9 @@ TEST_F(ProgressionWindow, ClaimBuyAndTakeThenBackOnThePageAndInTheRecord) {
 TEST_F(ProgressionWindow, EveryPriceShownIsThePriceCharged) {
   auto& a = app();
   ASSERT_TRUE(a.player());
-  const auto run = a.run("wait 1\n" + shot("main") + "press Pass_panel.Open\nwait 0.8\n" + shot("pass") +
-                         "press Panel_Manager.Back\nwait 0.5\npress Shop_panel.Open\nwait 0.8\n" + shot("shop") +
+  // The main panel's chests are built in the background: under emulation that takes a while.
+  const auto run = a.run("wait 3\n" + shot("main") + "press Pass_panel.Open\nwait 1.5\n" + shot("pass") +
+                         "press Panel_Manager.Back\nwait 0.5\npress Shop_panel.Open\nwait 1.5\n" + shot("shop") +
                          "quit\n");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(read_shot("main").named("royal_price"), std::to_string(rewards::Chest_panel::kChestPrice));
